@@ -1,5 +1,6 @@
 #include "TRadioPanel.h"
 
+#include "Application.h"
 #include "ClassName.h"
 #include "TComponent.h"
 #include "TForm.h"
@@ -61,12 +62,12 @@ private:
         const QList<QPointer<TRadioPanel>> entered = panelsAround(now);
         for (const QPointer<TRadioPanel> &panel : left) {
             if (panel && !entered.contains(panel) && panel->onExit())
-                panel->onExit()(panel);
+                Guarded([&panel] { panel->onExit()(panel); });
         }
         for (auto p = entered.crbegin(); p != entered.crend(); ++p) {
             const QPointer<TRadioPanel> &panel = *p;
             if (panel && !left.contains(panel) && panel->onEnter())
-                panel->onEnter()(panel);
+                Guarded([&panel] { panel->onEnter()(panel); });
         }
     }
 

@@ -151,9 +151,14 @@ void SetControlAlign(QWidget *control, TAlign align)
 
 void SetControlBounds(QWidget *control, const QRect &bounds)
 {
-    if (QWidget *parent = control->parentWidget())
+    QWidget *parent = control->parentWidget();
+    if (parent)
         AnchorEngine::instance()->sync(parent);
     control->setGeometry(bounds);
+    // An aligned control keeps only its height (alTop); its place and width
+    // follow the parent.
+    if (parent && ControlAlign(control) != alNone)
+        AnchorEngine::instance()->sync(parent);
 }
 
 QSize ParentOuterSize(const QWidget *control)

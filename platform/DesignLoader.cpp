@@ -252,7 +252,9 @@ private:
         const QMetaObject *mo = component->metaObject();
         for (auto it = props.begin(); it != props.end(); ++it) {
             const int index = mo->indexOfProperty(it.key().toLatin1().constData());
-            if (index < 0 || !mo->property(index).isWritable() || it.key().at(0).isLower())
+            // Qt's own properties (geometry, enabled, ...) are not the design's to set.
+            if (index < 0 || !mo->property(index).isWritable() ||
+                mo->property(index).enclosingMetaObject()->className()[0] == 'Q')
                 failAt(
                     name, it.key(),
                     QStringLiteral("unknown property of %1").arg(QLatin1String(mo->className())));

@@ -1,6 +1,5 @@
 #include "Fonts.h"
 
-#include <QFont>
 #include <QStringList>
 
 void InstallFontSubstitutes()
@@ -14,4 +13,30 @@ void InstallFontSubstitutes()
                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansSerif);
     QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"), sansSerif);
+
+    // Tahoma: DejaVu Sans Condensed comes within 2% of Tahoma's advance widths
+    // and, unlike the metric clones, has a real bold face.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans Condensed"),
+                                                          QStringLiteral("DejaVu Sans")});
+    // Verdana is a wide humanist face; DejaVu Sans shares its proportions.
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+}
+
+QFont DefaultFormFont()
+{
+    InstallFontSubstitutes();
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont DesignFont(const QString &family, int pointSize, bool bold)
+{
+    InstallFontSubstitutes();
+    QFont font;
+    font.setFamilies({family});
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
 }

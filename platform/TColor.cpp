@@ -15,6 +15,7 @@ const NamedColor kNamedColors[] = {
     {"clBlack", clBlack},   {"clMaroon", clMaroon},   {"clGray", clGray},
     {"clYellow", clYellow}, {"clRed", clRed},         {"clBlue", clBlue},
     {"clWhite", clWhite},   {"clBtnFace", clBtnFace}, {"clWindowText", clWindowText},
+    {"clWindow", clWindow},
 };
 
 } // namespace

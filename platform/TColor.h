@@ -44,4 +44,5 @@ constexpr TColor clRed{0x0000FF};
 constexpr TColor clBlue{0xFF0000};
 constexpr TColor clWhite{0xFFFFFF};
 constexpr TColor clWindowText{qint32(0x80000008u)};
+constexpr TColor clWindow{qint32(0x80000005u)};
 constexpr TColor clBtnFace{qint32(0x8000000Fu)};

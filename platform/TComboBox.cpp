@@ -1,13 +1,17 @@
 #include "TComboBox.h"
 
+#include "Application.h"
+
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setBounds(x(), y(), 145, 21);
     // activated comes from the user's choice only, never from code.
     connect(this, &QComboBox::activated, this, [this] {
-        if (m_onChange)
-            m_onChange(this);
+        Guarded([this] {
+            if (m_onChange)
+                m_onChange(this);
+        });
     });
 }
 

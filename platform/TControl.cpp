@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "Application.h"
 #include "TComponent.h"
 
 #include <QMouseEvent>
@@ -57,7 +58,7 @@ void TControl::mouseReleaseEvent(QMouseEvent *event)
         m_pressed = false;
     event->accept();
     if (click)
-        Click();
+        Guarded([this] { Click(); });
 }
 
 void TControl::Loaded()

@@ -1,9 +1,12 @@
 #include "TForm.h"
 
+#include "Application.h"
+#include "TButton.h"
 #include "TMenu.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,6 +20,7 @@ TForm::TForm(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags
     // Sizes come from the design, not from what the layout would like.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setColor(m_color);
+    RegisterMainFormCandidate(this);
 }
 
 TForm::~TForm() = default;
@@ -149,6 +153,14 @@ void TForm::Show()
             r.moveCenter(screen->availableGeometry().center());
             move(r.topLeft());
         }
+    } else if (m_position == poMainFormCenter || m_position == poOwnerFormCenter) {
+        QWidget *over = m_position == poOwnerFormCenter && parentWidget() ? parentWidget()->window()
+                                                                          : ApplicationMainForm();
+        if (over && over != this) {
+            QRect r = frameGeometry();
+            r.moveCenter(over->frameGeometry().center());
+            move(r.topLeft());
+        }
     }
     switch (m_windowState) {
     case wsMaximized:
@@ -166,10 +178,58 @@ void TForm::Show()
 bool TForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        Activated(true);
+        Guarded([this] { Activated(true); });
     else if (event->type() == QEvent::WindowDeactivate)
-        Activated(false);
+        Guarded([this] { Activated(false); });
     return QMainWindow::event(event);
+}
+
+void TForm::AutoSizeToContents()
+{
+    int right = 0;
+    int bottom = 0;
+    for (QObject *o : m_client->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow() || !ControlVisibleFlag(w))
+            continue;
+        right = qMax(right, w->geometry().right() + 1);
+        bottom = qMax(bottom, w->geometry().bottom() + 1);
+    }
+    setClientWidth(right);
+    setClientHeight(bottom);
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The button first in tab order takes the focus when nothing else has it.
+    if (focusWidget())
+        return;
+    TButton *first = nullptr;
+    for (TButton *b : findChildren<TButton *>()) {
+        if (b->window() == this && b->tabOrder() >= 0 &&
+            (!first || b->tabOrder() < first->tabOrder()))
+            first = b;
+    }
+    if (first)
+        first->setFocus();
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    TButton *button = nullptr;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            button = TButton::defaultButtonOf(this);
+        else if (event->key() == Qt::Key_Escape)
+            button = TButton::cancelButtonOf(this);
+    }
+    if (!button) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    button->click();
 }
 
 void TForm::Activated(bool active)

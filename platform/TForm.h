@@ -106,9 +106,16 @@ public:
     // Shows the window in its WindowState, centred first when Position asks for it.
     void Show();
 
+    // Sizes the client area to the extent of the visible controls in it, once:
+    // the right-most right edge and the lowest bottom edge.
+    void AutoSizeToContents();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Enter clicks the window's Default button, Esc its Cancel button.
+    void keyPressEvent(QKeyEvent *event) override;
     // Window activation and deactivation; the default raises OnActivate/OnDeactivate.
     virtual void Activated(bool active);
 

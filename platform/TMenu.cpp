@@ -1,5 +1,7 @@
 #include "TMenu.h"
 
+#include "Application.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,7 +12,7 @@ TMenuItem::TMenuItem(QObject *owner) : QAction(owner)
     connect(this, &QAction::triggered, this, [this] {
         if (isCheckable() && isChecked() != m_checked)
             QAction::setChecked(m_checked);
-        Click();
+        Guarded([this] { Click(); });
     });
 }
 

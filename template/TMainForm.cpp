@@ -3,7 +3,10 @@
 #include "DesignLoader.h"
 #include "SetupCtrls.h"
 #include "TComboBox.h"
+#include "THelpForm.h"
 #include "TRadioPanel.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
@@ -78,14 +81,28 @@ void TMainForm::Exit2Click(QObject *)
     close();
 }
 
+void TMainForm::FormActivate(QObject *)
+{
+    setOnActivate(TNotifyEvent());
+    if (TSetupSupporter *sup = SetSup())
+        sup->Start();
+}
+
 void TMainForm::Howtousethisprogram1Click(QObject *)
 {
-    // The instructions window comes with the setup supporter.
+    if (TSetupSupporter *sup = SetSup(); sup && sup->helpForm())
+        sup->helpForm()->Show();
 }
 
 void TMainForm::TechnicalSupport1Click(QObject *)
 {
-    // The technical-support window comes with the setup supporter.
+    if (TSetupSupporter *sup = SetSup(); sup && sup->techForm())
+        sup->techForm()->Show();
+}
+
+TSetupSupporter *TMainForm::SetSup() const
+{
+    return component<TSetupSupporter>("SetSup");
 }
 
 TRadioPanel *TMainForm::IRQTPanel() const

@@ -8,6 +8,7 @@
 class TBoardImage;
 class TComboBox;
 class TRadioPanel;
+class TSetupSupporter;
 class TThreeJumper;
 class TTwoJumper;
 
@@ -38,8 +39,11 @@ public:
     TRadioPanel *IntPanel() const;
     TComboBox *IntBox() const;
     TThreeJumper *IntJumper() const;
+    TSetupSupporter *SetSup() const;
 
 public slots:
+    // The first activation starts the supporter; later ones do nothing.
+    void FormActivate(QObject *Sender);
     void Exit2Click(QObject *Sender);
     void Howtousethisprogram1Click(QObject *Sender);
     void TechnicalSupport1Click(QObject *Sender);

@@ -1,0 +1,8 @@
+#include "TPCIForm.h"
+
+#include "Fonts.h"
+
+TPCIForm::TPCIForm(QWidget *owner) : TForm(owner, Qt::Window)
+{
+    setFont(DefaultFormFont());
+}

@@ -1,0 +1,84 @@
+#include "Application.h"
+
+#include "DesignLoader.h"
+#include "MessageBox.h"
+#include "TForm.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+QPointer<TForm> &mainForm()
+{
+    static QPointer<TForm> form;
+    return form;
+}
+
+TimerStarter &timerStarter()
+{
+    static TimerStarter starter;
+    return starter;
+}
+
+QString describeCurrentException()
+{
+    try {
+        throw;
+    } catch (const EOutOfResources &e) {
+        return e.message();
+    } catch (const EDesignError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("An unknown error occurred.");
+    }
+}
+
+} // namespace
+
+void HandleException()
+{
+    const QString text = describeCurrentException();
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QString caption = QCoreApplication::applicationName();
+    if (TForm *form = ApplicationMainForm())
+        caption = form->windowTitle();
+    // A failing report must not take the program down with it.
+    try {
+        MessageBox(text, caption, MB_OK | MB_ICONERROR);
+    } catch (...) {
+    }
+}
+
+TForm *ApplicationMainForm()
+{
+    return mainForm();
+}
+
+void RegisterMainFormCandidate(TForm *form)
+{
+    if (!mainForm() && form && !form->parent())
+        mainForm() = form;
+}
+
+int SetTimer(QObject *window, int intervalMs)
+{
+    if (timerStarter())
+        return timerStarter()(window, intervalMs);
+    return window->startTimer(intervalMs);
+}
+
+void KillTimer(QObject *window, int id)
+{
+    if (id != 0)
+        window->killTimer(id);
+}
+
+void SetTimerStarter(TimerStarter starter)
+{
+    timerStarter() = std::move(starter);
+}

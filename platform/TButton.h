@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Controls.h"
+#include "TNotifyEvent.h"
+
+#include <QPushButton>
+
+// A push button. Default answers Enter and Cancel answers Esc anywhere in its
+// window; OnClick runs for a click, Space, or either key.
+class TButton : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ x WRITE setLeft)
+    Q_PROPERTY(int Top READ y WRITE setTop)
+    Q_PROPERTY(int Width READ width WRITE setWidth)
+    Q_PROPERTY(int Height READ height WRITE setHeight)
+    Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(bool Default READ isDefault WRITE setDefault)
+    Q_PROPERTY(bool Cancel READ cancel WRITE setCancel)
+    Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
+    Q_PROPERTY(TNotifyEvent OnClick READ onClick WRITE setOnClick)
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+    void setLeft(int left) { setBounds(left, y(), width(), height()); }
+    void setTop(int top) { setBounds(x(), top, width(), height()); }
+    void setWidth(int width) { setBounds(x(), y(), width, height()); }
+    void setHeight(int height) { setBounds(x(), y(), width(), height); }
+    void setBounds(int left, int top, int width, int height);
+    TAnchors anchors() const { return ControlAnchors(this); }
+    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
+    bool visibleFlag() const { return ControlVisibleFlag(this); }
+
+    bool cancel() const { return m_cancel; }
+    void setCancel(bool value) { m_cancel = value; }
+    // The first control of its window to take the focus when the window opens is
+    // the one with the lowest TabOrder.
+    int tabOrder() const { return m_tabOrder; }
+    void setTabOrder(int order) { m_tabOrder = order; }
+
+    TNotifyEvent onClick() const { return m_onClick; }
+    void setOnClick(const TNotifyEvent &handler) { m_onClick = handler; }
+
+    // The Default or Cancel button among the visible, enabled buttons of a window.
+    static TButton *defaultButtonOf(const QWidget *window);
+    static TButton *cancelButtonOf(const QWidget *window);
+
+private:
+    TNotifyEvent m_onClick;
+    bool m_cancel = false;
+    int m_tabOrder = -1;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Controls.h"
+#include "TColor.h"
+
+#include <QPlainTextEdit>
+
+namespace TextBoxes {
+Q_NAMESPACE
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+Q_ENUM_NS(TScrollStyle)
+} // namespace TextBoxes
+
+using TextBoxes::TScrollStyle;
+using enum TextBoxes::TScrollStyle;
+
+// Scroll bars of a text box as the style word asks for them.
+void SetScrollStyle(QAbstractScrollArea *box, TScrollStyle style);
+
+// A multi-line plain-text box: one entry of Lines per line.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ x WRITE setLeft)
+    Q_PROPERTY(int Top READ y WRITE setTop)
+    Q_PROPERTY(int Width READ width WRITE setWidth)
+    Q_PROPERTY(int Height READ height WRITE setHeight)
+    Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)
+    Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
+    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(TColor Color READ color WRITE setColor)
+    Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(TextBoxes::TScrollStyle ScrollBars READ scrollBars WRITE setScrollBars)
+    Q_PROPERTY(QStringList Lines READ lines WRITE setLines)
+
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+
+    void setLeft(int left) { setBounds(left, y(), width(), height()); }
+    void setTop(int top) { setBounds(x(), top, width(), height()); }
+    void setWidth(int width) { setBounds(x(), y(), width, height()); }
+    void setHeight(int height) { setBounds(x(), y(), width(), height); }
+    void setBounds(int left, int top, int width, int height);
+    TAnchors anchors() const { return ControlAnchors(this); }
+    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
+    bool visibleFlag() const { return ControlVisibleFlag(this); }
+
+    TColor color() const { return m_color; }
+    void setColor(TColor color);
+    TScrollStyle scrollBars() const { return m_scrollBars; }
+    void setScrollBars(TScrollStyle style);
+
+    QStringList lines() const;
+    void setLines(const QStringList &lines);
+    // Appends one line.
+    void Add(const QString &line);
+    void Clear() { clear(); }
+
+private:
+    TColor m_color = clWindow;
+    TScrollStyle m_scrollBars = ssNone;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "TMemo.h"
+
+#include <QTextEdit>
+
+// A read-only or editable rich-text box whose content comes from RTF.
+class TRichEdit : public QTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ x WRITE setLeft)
+    Q_PROPERTY(int Top READ y WRITE setTop)
+    Q_PROPERTY(int Width READ width WRITE setWidth)
+    Q_PROPERTY(int Height READ height WRITE setHeight)
+    Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)
+    Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
+    Q_PROPERTY(TColor Color READ color WRITE setColor)
+    Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(TextBoxes::TScrollStyle ScrollBars READ scrollBars WRITE setScrollBars)
+
+public:
+    explicit TRichEdit(QWidget *parent = nullptr);
+
+    void setLeft(int left) { setBounds(left, y(), width(), height()); }
+    void setTop(int top) { setBounds(x(), top, width(), height()); }
+    void setWidth(int width) { setBounds(x(), y(), width, height()); }
+    void setHeight(int height) { setBounds(x(), y(), width(), height); }
+    void setBounds(int left, int top, int width, int height);
+    TAnchors anchors() const { return ControlAnchors(this); }
+    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
+    bool visibleFlag() const { return ControlVisibleFlag(this); }
+
+    TColor color() const { return m_color; }
+    void setColor(TColor color);
+    TScrollStyle scrollBars() const { return m_scrollBars; }
+    void setScrollBars(TScrollStyle style);
+
+    // Replaces the content with the document the RTF text describes.
+    void LoadRtf(const QByteArray &rtf);
+
+private:
+    TColor m_color = clWindow;
+    TScrollStyle m_scrollBars = ssNone;
+};
