@@ -1,6 +1,7 @@
 #include "TMainForm.h"
 
 #include "DesignLoader.h"
+#include "JumperSync.h"
 #include "SetupCtrls.h"
 #include "TComboBox.h"
 #include "THelpForm.h"
@@ -9,49 +10,6 @@
 #include "TTechForm.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
-
-namespace {
-
-// Two-pin groups: the odd entry ("Enabled") means the cap is fitted.
-void twoPinBoxChange(TComboBox *box, TTwoJumper *jumper)
-{
-    if (box && jumper)
-        jumper->setClosed((box->itemIndex() & 1) != 0);
-}
-
-void twoPinJumperClick(TComboBox *box, TTwoJumper *jumper)
-{
-    if (box && jumper)
-        box->setItemIndex(jumper->closed() ? 1 : 0);
-}
-
-// Three-pin groups: the first entry puts the cap on the right pair, any other
-// choice (or none) on the left pair.
-void threePinBoxChange(TComboBox *box, TThreeJumper *jumper)
-{
-    if (box && jumper)
-        jumper->setJumperState(box->itemIndex() == 0 ? jsRight : jsLeft);
-}
-
-// The cap never stays off: a click that took it off puts it on the left pair.
-void threePinJumperClick(TComboBox *box, TThreeJumper *jumper)
-{
-    if (!box || !jumper)
-        return;
-    if (jumper->jumperState() == jsOpen)
-        jumper->setJumperState(jsLeft);
-    box->setItemIndex(jumper->jumperState() == jsLeft ? 1 : 0);
-    if (const TNotifyEvent change = box->onChange())
-        change(box);
-}
-
-void showFirstEntry(TComboBox *box)
-{
-    if (box)
-        box->setItemIndex(0);
-}
-
-} // namespace
 
 static void initResources()
 {
@@ -167,60 +125,60 @@ TThreeJumper *TMainForm::IntJumper() const
 
 void TMainForm::IRQTPanelEnter(QObject *)
 {
-    showFirstEntry(IRQTBox());
+    ShowFirstEntry(IRQTBox());
 }
 
 void TMainForm::IRQTBoxChange(QObject *)
 {
-    twoPinBoxChange(IRQTBox(), IRQTJumper());
+    TwoPinListChanged(IRQTBox(), IRQTJumper());
 }
 
 void TMainForm::IRQTJumperClick(QObject *)
 {
-    twoPinJumperClick(IRQTBox(), IRQTJumper());
+    TwoPinJumperClicked(IRQTBox(), IRQTJumper());
 }
 
 void TMainForm::IRQDPanelEnter(QObject *)
 {
-    showFirstEntry(IRQDBox());
+    ShowFirstEntry(IRQDBox());
 }
 
 void TMainForm::IRQDBoxChange(QObject *)
 {
-    twoPinBoxChange(IRQDBox(), IRQDJumper());
+    TwoPinListChanged(IRQDBox(), IRQDJumper());
 }
 
 void TMainForm::IRQDJumperClick(QObject *)
 {
-    twoPinJumperClick(IRQDBox(), IRQDJumper());
+    TwoPinJumperClicked(IRQDBox(), IRQDJumper());
 }
 
 void TMainForm::BENPanelEnter(QObject *)
 {
-    showFirstEntry(ClockBox());
+    ShowFirstEntry(ClockBox());
 }
 
 void TMainForm::ClockBoxChange(QObject *)
 {
-    threePinBoxChange(ClockBox(), ClockJumper());
+    ThreePinListChanged(ClockBox(), ClockJumper());
 }
 
 void TMainForm::ClockJumperClick(QObject *)
 {
-    threePinJumperClick(ClockBox(), ClockJumper());
+    ThreePinJumperClicked(ClockBox(), ClockJumper());
 }
 
 void TMainForm::IntPanelEnter(QObject *)
 {
-    showFirstEntry(IntBox());
+    ShowFirstEntry(IntBox());
 }
 
 void TMainForm::IntBoxChange(QObject *)
 {
-    threePinBoxChange(IntBox(), IntJumper());
+    ThreePinListChanged(IntBox(), IntJumper());
 }
 
 void TMainForm::IntJumperClick(QObject *)
 {
-    threePinJumperClick(IntBox(), IntJumper());
+    ThreePinJumperClicked(IntBox(), IntJumper());
 }
