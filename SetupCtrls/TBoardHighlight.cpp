@@ -546,6 +546,9 @@ void TBoardHighlight::ShowPopup()
     if (panel) {
         memo->setPlainText(panel->lines().join(QLatin1Char('\n')));
         panel->setPopupMemo(memo);
+    } else {
+        // An informational highlight has no option group; its hint is what it says.
+        memo->setPlainText(toolTip());
     }
 
     // Keep the whole window on the screen.

@@ -1,6 +1,7 @@
 #include "DesignLoader.h"
 
 #include "Fonts.h"
+#include "TButton.h"
 #include "TColor.h"
 #include "TComboBox.h"
 #include "TComponent.h"
@@ -67,6 +68,7 @@ void registerPlatformClasses()
     RegisterComponentClass<TMenuItem>();
     RegisterComponentClass<TLabel>();
     RegisterComponentClass<TComboBox>();
+    RegisterComponentClass<TButton>();
     InstallFontSubstitutes();
 }
 

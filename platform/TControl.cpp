@@ -42,6 +42,15 @@ void TControl::Click()
         m_onClick(this);
 }
 
+bool TControl::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !m_showHint) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TControl::mousePressEvent(QMouseEvent *event)
 {
     // Accept the press so the release comes back here rather than to the parent.

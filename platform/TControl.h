@@ -66,6 +66,8 @@ public:
     Q_INVOKABLE virtual void Loaded();
 
 protected:
+    // The hint shows as a tooltip only while ShowHint is set.
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
