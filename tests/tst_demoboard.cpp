@@ -1,0 +1,229 @@
+#include "MessageBox.h"
+#include "TButton.h"
+#include "TComboBox.h"
+#include "TDemoForm.h"
+#include "THelpForm.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TMenu.h"
+#include "TPCIForm.h"
+#include "TSetupSupporter.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+// The example board's start-up and calibration against the stand-in drivers. The
+// driver is found through LD_LIBRARY_PATH as the process started, so every case
+// runs in a child: this program again with --child SCENARIO, in the case's
+// environment. The child reports key=value lines and the parent compares.
+
+namespace {
+
+const char ChildArgument[] = "--child";
+
+void report(const char *key, const QString &value)
+{
+    std::printf("%s=%s\n", key, qPrintable(value));
+}
+
+QStringList menuShape(const TForm &form)
+{
+    QStringList shape;
+    TMainMenu *menu = form.menu();
+    for (int i = 0; menu && i < menu->Count(); ++i) {
+        TMenuItem *top = menu->Items(i);
+        QString entry = top->text();
+        if (top->Count() > 0)
+            entry += QLatin1Char('>') + top->Items(0)->objectName();
+        shape << entry;
+    }
+    return shape;
+}
+
+// Runs the event loop until `done` holds or two seconds pass.
+template <typename Pred> bool waitFor(Pred done)
+{
+    QDeadlineTimer deadline(2000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+int RunChild(const QString &scenario)
+{
+    TDemoForm form;
+    form.Show();
+    TSetupSupporter *sup = form.SetSup();
+    if (!waitFor(
+            [&] { return sup->headerLabel() && sup->helpForm() && sup->helpForm()->isVisible(); }))
+        return 3;
+    report("title", sup->headerLabel()->text());
+    report("memo", sup->pciForm()->pciMemo()->lines().join(u'|'));
+    report("pciVisible", sup->pciForm()->isVisible() ? "1" : "0");
+    report("caption", sup->pciForm()->windowTitle());
+    report("menu", menuShape(form).join(u' '));
+    auto *entry = form.findChild<TMenuItem *>(QStringLiteral("DisplayPCI"));
+    report("entry", entry ? entry->text() : QString());
+
+    if (scenario != QLatin1String("calibrate"))
+        return 0;
+
+    // Calibration from the red highlight's group: Start, then the scripted answers
+    // to the failure box, then Stop.
+    auto *button = form.findChild<TButton *>(QStringLiteral("CalButton"));
+    auto *list = form.findChild<TComboBox *>(QStringLiteral("CalList"));
+    auto *hint = form.findChild<TLabel *>(QStringLiteral("CalHint"));
+    QStringList boxes;
+    QList<int> answers = {IDRETRY, IDCANCEL};
+    SetMessageBoxAnswerer([&](const QString &, const QString &caption, unsigned flags) {
+        boxes << caption + QStringLiteral("/0x") + QString::number(flags, 16);
+        return answers.isEmpty() ? IDCANCEL : answers.takeFirst();
+    });
+    button->click();
+    report("running", button->text());
+    // A board that reads: three passes fill the list and the cycle goes on.
+    // No board: Retry, then Cancel ends it.
+    waitFor([&] { return boxes.size() >= 2 || list->itemText(7).contains(u'V'); });
+    if (list->itemText(7).contains(u'V')) {
+        waitFor([] { return false; }); // a few more passes
+        report("passes", sup->calibrating() ? "running" : "stopped");
+        button->click();
+    }
+    report("boxes", boxes.join(u' '));
+    report("lines", list->itemText(0) + u'|' + list->itemText(7));
+    report("after", button->text() + (sup->calibrating() ? " calibrating" : "") +
+                        (sup->timerActive() ? " timer" : "") +
+                        (hint->isVisibleTo(hint->parentWidget()) ? " hint" : ""));
+    return 0;
+}
+
+} // namespace
+
+class tst_DemoBoard : public QObject
+{
+    Q_OBJECT
+
+private:
+    QHash<QString, QString> runChild(const QString &libraryPath, const QByteArray &cards,
+                                     const QString &scenario)
+    {
+        QTemporaryDir emptyDir;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"),
+                   libraryPath.isEmpty() ? emptyDir.path() : libraryPath);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("PELLDRV_TEST_CARDS"));
+        if (!cards.isNull())
+            env.insert(QStringLiteral("PELLDRV_TEST_CARDS"), QString::fromLatin1(cards));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(ChildArgument), scenario});
+        QHash<QString, QString> result;
+        if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit) {
+            result.insert(QStringLiteral("exit"), QStringLiteral("crashed or hung"));
+            return result;
+        }
+        result.insert(QStringLiteral("exit"), QString::number(child.exitCode()));
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const qsizetype equals = line.indexOf('=');
+            if (equals > 0)
+                result.insert(QString::fromLocal8Bit(line.left(equals)),
+                              QString::fromLocal8Bit(line.mid(equals + 1)));
+        }
+        return result;
+    }
+
+private slots:
+    void installedBoards_data()
+    {
+        QTest::addColumn<QString>("libraryPath"); // empty: no driver anywhere
+        QTest::addColumn<QByteArray>("cards");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("memo");
+
+        const QString full = QString::fromLocal8Bit(PELLDRV_FULL_DIR);
+        const QString partial = QString::fromLocal8Bit(PELLDRV_PARTIAL_DIR);
+        QTest::newRow("no driver") << QString() << QByteArray("3") << "No AX-1608E Found"
+                                   << "No Card Found";
+        QTest::newRow("driver missing an entry point")
+            << partial << QByteArray("3") << "No AX-1608E Found"
+            << "No Card Found";
+        QTest::newRow("0 boards") << full << QByteArray("0") << "No AX-1608E Found"
+                                  << "No Card Found";
+        QTest::newRow("1 board") << full << QByteArray("1") << "AX-1608E Settings Program"
+                                 << "AX-1608E #1";
+        QTest::newRow("3 boards") << full << QByteArray("3") << "AX-1608E Settings Program"
+                                  << "AX-1608E #1|AX-1608E #2|AX-1608E #3";
+    }
+
+    void installedBoards()
+    {
+        QFETCH(QString, libraryPath);
+        QFETCH(QByteArray, cards);
+        const QHash<QString, QString> r = runChild(libraryPath, cards, QStringLiteral("start"));
+        QCOMPARE(r.value("exit"), "0");
+        QTEST(r.value("title"), "title");
+        QTEST(r.value("memo"), "memo");
+        QCOMPARE(r.value("pciVisible"), "1");
+        QCOMPARE(r.value("caption"), "AX-1608E Cards installed");
+        QCOMPARE(r.value("entry"), "Display AX-1608E Cards Installed");
+        QCOMPARE(r.value("menu"), "&File>DisplayPCI &Settings>InputRange1 "
+                                  "&Calibration>CalibrateInputs1 &Options>VoltageReference1 "
+                                  "&Help>Howtousethisprogram1");
+    }
+
+    void calibration_data()
+    {
+        QTest::addColumn<QString>("libraryPath");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<QString>("lines");
+
+        const QString full = QString::fromLocal8Bit(PELLDRV_FULL_DIR);
+        QTest::newRow("no board: Retry, then Cancel")
+            << QString() << "Total A/D failure/0x50135 Total A/D failure/0x50135"
+            << "Channel 0\t|Channel 7\t";
+        QTest::newRow("a board reads: runs until Stop")
+            << full << ""
+            << "Channel 0\t" + TDemoForm::SimulatedReading(0, 0).left(5) + "|Channel 7\t" +
+                   TDemoForm::SimulatedReading(0, 7).left(4);
+    }
+
+    void calibration()
+    {
+        QFETCH(QString, libraryPath);
+        const QHash<QString, QString> r =
+            runChild(libraryPath, QByteArray("1"), QStringLiteral("calibrate"));
+        QCOMPARE(r.value("exit"), "0");
+        QCOMPARE(r.value("running"), "Stop");
+        QTEST(r.value("boxes"), "boxes");
+        QFETCH(QString, lines);
+        // Readings move a little from pass to pass: compare up to the noise.
+        const QStringList got = r.value("lines").split(u'|');
+        const QStringList want = lines.split(u'|');
+        QCOMPARE(got.size(), 2);
+        QVERIFY2(got[0].startsWith(want[0]) && got[1].startsWith(want[1]),
+                 qPrintable(r.value("lines")));
+        if (!libraryPath.isEmpty())
+            QCOMPARE(r.value("passes"), "running");
+        QCOMPARE(r.value("after"), "Start hint");
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], ChildArgument) == 0) {
+        QApplication app(argc, argv);
+        return RunChild(QString::fromLocal8Bit(argv[2]));
+    }
+    QCoreApplication app(argc, argv);
+    tst_DemoBoard tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_demoboard.moc"
