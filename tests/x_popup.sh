@@ -7,37 +7,24 @@
 set -u
 settings=$1 locate=$2 source_dir=$3
 . "$source_dir/tools/xsession.sh"
-work=$(mktemp -d)
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    xsession_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "${TMPDIR:-/tmp}/x_popup-failure.png" &&
-        echo "screenshot: ${TMPDIR:-/tmp}/x_popup-failure.png" >&2
-    exit 1
-}
-step() { echo "ok: $*"; }
-
-# Waits up to $2 seconds until no visible window matches $1.
-wait_gone() {
-    local i
-    for i in $(seq 1 $(($2 * 10))); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$source_dir/tests/xcommon.sh"
 
 xsession_start 93 || fail "no X session"
 "$settings" >/dev/null 2>&1 &
 app=$!
 main=$(xsession_wait_window '^Setup$' 20) || fail "the main window \"Setup\" did not appear"
 step "main window $main"
+
+# The instructions window opens by itself over the board; Esc starts the tour,
+# whose pop-up is closed again so the board is clear.
+help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
+    fail "the instructions window did not open"
+xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus "$help"
+xdotool key --window "$help" Escape
+xsession_wait_window '^Buffer Enabling$' 5 >/dev/null || fail "Esc did not start the tour"
+wmctrl -c 'Buffer Enabling'
+wait_gone '^Buffer Enabling$' 5 || fail "the tour's pop-up did not close"
+step "Esc in the instructions started the tour"
 
 # Find the board photograph on the screen (a patch no ring covers), then aim at
 # the Buffer Enabling ring: 270, 16, 18 x 33 on the picture.
@@ -58,7 +45,7 @@ xdotool mousemove "$ring_x" "$ring_y"
 popup=$(xsession_wait_window '^Buffer Enabling$' 5) || fail "hovering the ring opened no \"Buffer Enabling\" window"
 step "hover opened the pop-up $popup"
 
-eval "$(xwininfo -id "$popup" | awk -F: '/Absolute upper-left X/{print "px="$2+0} /Absolute upper-left Y/{print "py="$2+0} /^  Width/{print "pw="$2+0} /^  Height/{print "ph="$2+0}')"
+eval "$(geometry "$popup" p)"
 # Move from the ring into the window, then wait: it must stay.
 xdotool mousemove $((px + pw / 2)) $((py + 10))
 sleep 1

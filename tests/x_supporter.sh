@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# End to end under a real X server with a window manager: the instructions window
+# opens by itself shortly after start, centred over the main window and scaled to
+# the screen; Enter starts the tour; the Help menu shows both help windows and
+# Close hides the support window.
+#   x_supporter.sh SETTINGS LOCATE SOURCE_DIR
+set -u
+settings=$1 source_dir=$3
+. "$source_dir/tools/xsession.sh"
+. "$source_dir/tests/xcommon.sh"
+
+xsession_start 95 || fail "no X session"
+"$settings" >/dev/null 2>&1 &
+app=$!
+main=$(xsession_wait_window '^Setup$' 20) || fail "the main window \"Setup\" did not appear"
+step "main window $main"
+
+help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
+    fail "the instructions window did not open by itself"
+step "the instructions window opened by itself"
+
+# Scaled by f = min(1024 / 450, 1280 / 800) = 1.6 on this 1280 x 1024 screen: the
+# client area of 305 x 138 becomes 488 x 221.
+eval "$(geometry "$help" h)"
+[ "$hw" -eq 488 ] && [ "$hh" -eq 221 ] || fail "instructions client area ${hw}x$hh, expected 488x221"
+step "client area ${hw}x$hh"
+
+# Centred over the main window, up to the window manager's frame.
+eval "$(geometry "$main" m)"
+dx=$(((hx + hw / 2) - (mx + mw / 2)))
+dy=$(((hy + hh / 2) - (my + mh / 2)))
+[ "${dx#-}" -le 12 ] && [ "${dy#-}" -le 30 ] ||
+    fail "instructions window off centre by $dx,$dy (window $hx,$hy ${hw}x$hh, main $mx,$my ${mw}x$mh)"
+step "centred over the main window ($dx,$dy)"
+
+xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus "$help"
+xdotool key --window "$help" Return
+xsession_wait_window '^Buffer Enabling$' 5 >/dev/null || fail "Enter did not start the tour"
+wait_gone '^Instructions for Settings utility$' 5 || fail "Enter did not hide the instructions window"
+step "Enter started the tour"
+wmctrl -c 'Buffer Enabling'
+wait_gone '^Buffer Enabling$' 5 || fail "the tour's pop-up did not close"
+
+menu_key() {
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+    sleep 0.3
+    xdotool key --window "$main" alt+h
+    sleep 0.5
+    xdotool key "$1"
+}
+menu_key o
+xsession_wait_window '^Instructions for Settings utility$' 5 >/dev/null ||
+    fail "Help > How to use this program did not show the instructions"
+step "the Help menu shows the instructions"
+wmctrl -c 'Instructions for Settings utility'
+wait_gone '^Instructions for Settings utility$' 5 || fail "the instructions window did not close"
+
+menu_key t
+tech=$(xsession_wait_window '^Technical Support$' 5) || fail "Help > Technical Support showed nothing"
+step "the Help menu shows the support window"
+eval "$(geometry "$tech" t)"
+# Close is centred at the bottom of the client area: 73 x 25, 0 from the bottom.
+xdotool mousemove $((tx + tw / 2)) $((ty + th - 12))
+sleep 0.2
+xdotool click 1
+wait_gone '^Technical Support$' 5 || fail "Close did not hide the support window"
+kill -0 "$app" 2>/dev/null || fail "the program ended"
+step "Close hid the support window"
+echo "1 passed, 0 failed"
