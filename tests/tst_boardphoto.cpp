@@ -2,20 +2,32 @@
 #include <QImage>
 #include <QtTest>
 
-// The photograph embedded in the program must be a baseline JPEG of 517 x 480
-// pixels with three colour components: that is what the design's board picture
-// is sized for and what every JPEG decoder reads.
+// The board photographs must be baseline JPEGs with three colour components
+// at the size their designs are drawn for: that is what every JPEG decoder
+// reads. The VX-7310 is checked as embedded in the program, the AX-1608 as
+// shipped with the examples.
 class tst_BoardPhoto : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("vx7310") << QStringLiteral(":/assets/board.jpg") << QSize(517, 480);
+        QTest::newRow("ax1608") << QStringLiteral(SOURCE_DIR "/examples/demoboard/board.jpg")
+                                << QSize(560, 420);
+    }
+
     void initTestCase() { Q_INIT_RESOURCE(template); }
 
     void markers()
     {
-        QFile file(":/assets/board.jpg");
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        QFETCH_GLOBAL(QString, path);
+        QFETCH_GLOBAL(QSize, size);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray data = file.readAll();
         QVERIFY(data.startsWith("\xFF\xD8")); // start of image
 
@@ -47,16 +59,18 @@ private slots:
         QCOMPARE(frames, 1);
         QCOMPARE(baselineFrames, 1);
         QCOMPARE(precision, 8);
-        QCOMPARE(width, 517);
-        QCOMPARE(height, 480);
+        QCOMPARE(width, size.width());
+        QCOMPARE(height, size.height());
         QCOMPARE(components, 3);
         QVERIFY(data.endsWith("\xFF\xD9")); // end of image
     }
 
     void decodes()
     {
-        const QImage image(":/assets/board.jpg");
-        QCOMPARE(image.size(), QSize(517, 480));
+        QFETCH_GLOBAL(QString, path);
+        QFETCH_GLOBAL(QSize, size);
+        const QImage image(path);
+        QCOMPARE(image.size(), size);
         QVERIFY(!image.isGrayscale());
     }
 };
