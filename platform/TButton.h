@@ -36,6 +36,14 @@ public:
     void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
     bool visibleFlag() const { return ControlVisibleFlag(this); }
 
+    // Default stays set wherever the focus is: QPushButton drops its own flag
+    // when an auto-default button outside a dialog loses the focus.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool value)
+    {
+        m_default = value;
+        QPushButton::setDefault(value);
+    }
     bool cancel() const { return m_cancel; }
     void setCancel(bool value) { m_cancel = value; }
     // The first control of its window to take the focus when the window opens is
@@ -52,6 +60,7 @@ public:
 
 private:
     TNotifyEvent m_onClick;
+    bool m_default = false;
     bool m_cancel = false;
     int m_tabOrder = -1;
 };

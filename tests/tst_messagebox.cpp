@@ -28,6 +28,24 @@ private slots:
             << int(B::No) << int(B::Question) << false;
         QTest::newRow("error box") << unsigned(MB_OK | MB_ICONERROR) << QList<int>{B::Ok}
                                    << int(B::Ok) << int(B::Ok) << int(B::Critical) << false;
+        QTest::newRow("MB_OK") << unsigned(MB_OK) << QList<int>{B::Ok} << int(B::Ok) << int(B::Ok)
+                               << int(B::NoIcon) << false;
+        QTest::newRow("MB_ICONQUESTION") << unsigned(MB_ICONQUESTION) << QList<int>{B::Ok}
+                                         << int(B::Ok) << int(B::Ok) << int(B::Question) << false;
+        QTest::newRow("Yes/No/Cancel, third default")
+            << unsigned(MB_YESNOCANCEL | MB_DEFBUTTON3) << QList<int>{B::Yes, B::No, B::Cancel}
+            << int(B::Cancel) << int(B::Cancel) << int(B::NoIcon) << false;
+        QTest::newRow("OK/Cancel, second default")
+            << unsigned(MB_OKCANCEL | MB_DEFBUTTON2) << QList<int>{B::Ok, B::Cancel}
+            << int(B::Cancel) << int(B::Cancel) << int(B::NoIcon) << false;
+        QTest::newRow("Retry/Cancel, first default")
+            << unsigned(MB_RETRYCANCEL) << QList<int>{B::Retry, B::Cancel} << int(B::Retry)
+            << int(B::Cancel) << int(B::NoIcon) << false;
+        QTest::newRow("foreground alone is not topmost")
+            << unsigned(MB_SETFOREGROUND | MB_ICONINFORMATION) << QList<int>{B::Ok} << int(B::Ok)
+            << int(B::Ok) << int(B::Information) << false;
+        QTest::newRow("topmost alone") << unsigned(MB_TOPMOST) << QList<int>{B::Ok} << int(B::Ok)
+                                       << int(B::Ok) << int(B::NoIcon) << true;
         QTest::newRow("default past the last button falls back to the last")
             << unsigned(MB_OK | MB_DEFBUTTON3) << QList<int>{B::Ok} << int(B::Ok) << int(B::Ok)
             << int(B::NoIcon) << false;

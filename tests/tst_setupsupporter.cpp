@@ -1,0 +1,714 @@
+// The setup supporter on the product's main window: the title label, the
+// instructions and support windows, the Help menu, the 100 ms timer and its
+// errors. A bare host window stands in where the product's design cannot
+// show a case (the installed-boards handler, the title rule's variants).
+
+#include "Application.h"
+#include "MessageBox.h"
+#include "OffscreenMain.h"
+#include "Screen.h"
+#include "TBoardHighlight.h"
+#include "TButton.h"
+#include "THelpForm.h"
+#include "TLabel.h"
+#include "TMainForm.h"
+#include "TMemo.h"
+#include "TMenu.h"
+#include "TPopupForm.h"
+#include "TRichEdit.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The instructions for Brenmar VX-7310 with MultiPort and a card handler: all
+// thirteen pieces, CR LF and trailing spaces as written.
+const QByteArray kFullInstructions =
+    R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
+    R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
+    R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)"
+    "\r\n"
+    R"({\b Brenmar VX-7310 Series Settings Program}\par\par\fs24)"
+    "\r\n"
+    R"(This program will help you configure the option jumpers and settings associated with )"
+    R"(this product. You should have the product in-hand when first using this program.\par\par)"
+    "\r\n"
+    R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and )"
+    R"(switches.\par\par)"
+    "\r\n"
+    R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
+    R"(standard and optional features of the product family.\par\par)"
+    "\r\n"
+    R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require )"
+    R"(actually controlling the hardware device. Run this settings program again once the )"
+    R"(card is installed. Repeat the {\cf1 setup circles} (using the same settings) to )"
+    R"(configure this program, then perform the {\cf3 calibration circles}.\par\par)"
+    "\r\n"
+    R"(Mouse over the highlight circles to see configuration or information popups for )"
+    R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to )"
+    R"(make its popup remain on-screen. You can have all or as many of these popups onscreen )"
+    R"(at the same time as you desire.\par\par)"
+    "\r\n"
+    R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
+    R"(configuration options for each port are handled identically; this program only shows )"
+    R"(the setup once, but you need to perform this setup for each group of options on your )"
+    R"(device.\par\par)"
+    "\r\n"
+    R"(To see a list of VX-7310 cards installed, click "Display VX-7310 Cards Installed" )"
+    R"(under the File menu.\par\par)"
+    "\r\n"
+    "}";
+
+// What the product's instructions read as: no RTF code, one paragraph per line.
+const QString kProductInstructionsText = QStringLiteral(
+    "Brenmar VX-7310 Series Settings Program\n"
+    "\n"
+    "This program will help you configure the option jumpers and settings associated with this "
+    "product. You should have the product in-hand when first using this program.\n"
+    "\n"
+    "Yellow circles provide information on configuring jumpers and switches.\n"
+    "\n"
+    "Blue circles are informational only. They provide information on standard and optional "
+    "features of the product family.\n"
+    "\n"
+    "Red circles handle calibration and types of configuration that require actually "
+    "controlling the hardware device. Run this settings program again once the card is "
+    "installed. Repeat the setup circles (using the same settings) to configure this program, "
+    "then perform the calibration circles.\n"
+    "\n"
+    "Mouse over the highlight circles to see configuration or information popups for setup, "
+    "features, and calibration. Click a highlight circle to make its popup remain on-screen. You "
+    "can have all or as many of these popups onscreen at the same time as you desire.\n"
+    "\n");
+
+const QString kProductSupportText = QStringLiteral(
+    "There are several ways to get technical support. First and fastest is to skim the relevant "
+    "sections of the manual. However, some questions require personal assistance, and Brenmar "
+    "stands ready to provide that help. You can call us Monday through Friday, 8 a.m. to 5 p.m. "
+    "Pacific Time, at (858) 555-0147, for any of your product questions.\n"
+    "\n"
+    "In order to provide the best and fastest support possible, we ask that you be at your "
+    "computer when you call, and have the Brenmar product manual and Software Master CD at "
+    "hand.");
+
+const QColor kGrey(64, 64, 64);
+const QColor kYellow(255, 255, 64);
+const QColor kBlue(64, 64, 255);
+const QColor kRed(255, 64, 64);
+
+// The fragment of the document whose text is exactly `run`.
+std::optional<QTextCharFormat> runFormat(const QTextDocument *document, const QString &run)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text() == run)
+                return it.fragment().charFormat();
+    return std::nullopt;
+}
+
+// The entry captioned `caption` under the main menu's item captioned `top`.
+TMenuItem *menuEntry(const TForm &form, const QString &top, const QString &caption)
+{
+    for (int i = 0; form.menu() && i < form.menu()->Count(); ++i) {
+        TMenuItem *item = form.menu()->Items(i);
+        if (item->text() != top)
+            continue;
+        for (int j = 0; j < item->Count(); ++j) {
+            if (item->Items(j)->text() == caption)
+                return item->Items(j);
+        }
+    }
+    return nullptr;
+}
+
+// Counts the activations of a window.
+class ActivationCounter : public QObject
+{
+public:
+    explicit ActivationCounter(QWidget *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_SetupSupporter : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm> form;
+    // Message boxes shown, answered with OK.
+    QStringList boxTexts;
+    QStringList boxCaptions;
+    QList<unsigned> boxFlags;
+
+    void logBoxes()
+    {
+        SetMessageBoxAnswerer([this](const QString &text, const QString &caption, unsigned flags) {
+            boxTexts << text;
+            boxCaptions << caption;
+            boxFlags << flags;
+            return IDOK;
+        });
+    }
+
+    TMainForm *product() const { return static_cast<TMainForm *>(form.get()); }
+
+    // The product's window, built and started through its activation handler
+    // without being shown.
+    TSetupSupporter *startedProduct()
+    {
+        form = std::make_unique<TMainForm>();
+        product()->FormActivate(form.get());
+        return product()->SetSup();
+    }
+
+    // The product's window shown; its first activation starts the supporter.
+    bool showProduct()
+    {
+        if (!form)
+            form = std::make_unique<TMainForm>();
+        form->Show();
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+
+    // A plain window holding a supporter for the board "VX-7310".
+    TSetupSupporter *hostedSupporter()
+    {
+        form = std::make_unique<TForm>();
+        auto *sup = new TSetupSupporter(form.get());
+        sup->setCompanyName("Brenmar");
+        sup->setCardNameA("VX-7310");
+        return sup;
+    }
+
+private slots:
+    void init()
+    {
+        QCursor::setPos(1279, 1023);
+        boxTexts.clear();
+        boxCaptions.clear();
+        boxFlags.clear();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        SetMessageBoxAnswerer({});
+        SetTimerStarter({});
+        SetScreenSizeOverride(std::nullopt);
+    }
+
+    void productTexts()
+    {
+        TSetupSupporter *sup = startedProduct();
+        QVERIFY(sup && sup->headerLabel() && sup->helpForm() && sup->techForm());
+        QCOMPARE(sup->headerLabel()->caption(), QString("VX-7310 Series Settings Program"));
+        QCOMPARE(sup->helpForm()->helpLabel()->caption(), QString("How to use this program"));
+        QCOMPARE(sup->helpForm()->helpRich()->toPlainText(), kProductInstructionsText);
+        QCOMPARE(sup->techForm()->techMemo()->toPlainText(), kProductSupportText);
+        QVERIFY(!sup->pciForm());
+    }
+
+    void instructionRuns_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("heading") << "Brenmar VX-7310 Series Settings Program" << true << 16.0
+                                 << kGrey;
+        QTest::newRow("yellow") << "Yellow circles" << true << 12.0 << kYellow;
+        QTest::newRow("blue") << "Blue circles" << true << 12.0 << kBlue;
+        QTest::newRow("red") << "Red circles" << true << 12.0 << kRed;
+        QTest::newRow("body after a coloured run")
+            << " provide information on configuring jumpers and switches." << false << 12.0
+            << kGrey;
+        QTest::newRow("coloured words in a sentence")
+            << "calibration circles" << false << 12.0 << kRed;
+    }
+
+    void instructionRuns()
+    {
+        QFETCH(QString, run);
+        QFETCH(bool, bold);
+        QFETCH(qreal, points);
+        QFETCH(QColor, colour);
+        TSetupSupporter *sup = startedProduct();
+        const auto format = runFormat(sup->helpForm()->helpRich()->document(), run);
+        QVERIFY2(format, qPrintable("no run \"" + run + "\""));
+        QCOMPARE(format->fontWeight() >= QFont::Bold, bold);
+        QCOMPARE(format->fontPointSize(), points);
+        QCOMPARE(format->foreground().color(), colour);
+    }
+
+    void instructionsTextIsExact()
+    {
+        TSetupSupporter sup;
+        sup.setCompanyName("Brenmar");
+        sup.setCardNameA("VX-7310");
+        sup.setMultiPort(true);
+        sup.setOnGetCardString(TPCIEvent([](QObject *, int) { return QString(); }));
+        QCOMPARE(sup.InstructionsText(), kFullInstructions);
+    }
+
+    void titleRule_data()
+    {
+        QTest::addColumn<bool>("cardHandler");
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<bool>("useB");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("found, series")
+            << false << true << false << "VX-7310 Series Settings Program";
+        QTest::newRow("found, no series") << false << false << false << "VX-7310 Settings Program";
+        QTest::newRow("found, second name")
+            << false << true << true << "VX-7310E Series Settings Program";
+        QTest::newRow("not found, series")
+            << true << true << false << "No VX-7310 Series Card Found";
+        QTest::newRow("not found, no series") << true << false << false << "No VX-7310 Found";
+    }
+
+    // With a card handler and no board that describes itself the label
+    // reports that nothing was found; the handler's empty texts make this hold
+    // whether or not a driver library is installed.
+    void titleRule()
+    {
+        QFETCH(bool, cardHandler);
+        QFETCH(bool, series);
+        QFETCH(bool, useB);
+        QFETCH(QString, title);
+        TSetupSupporter *sup = hostedSupporter();
+        sup->setCardNameB("VX-7310E");
+        sup->setUseCardNameB(useB);
+        sup->setBSeries(series);
+        if (cardHandler)
+            sup->setOnGetCardString(TPCIEvent([](QObject *, int) { return QString(); }));
+        sup->Start();
+        QVERIFY(sup->headerLabel());
+        QCOMPARE(sup->headerLabel()->caption(), title);
+        QCOMPARE(bool(sup->pciForm()), cardHandler);
+    }
+
+    void builtParts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption"); // null: no caption
+        QTest::addColumn<QString>("font");    // null: the window's
+        QTest::addColumn<QRect>("bounds");    // -1: set by the font or the window
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("anchors"); // -1: placed by its alignment
+        QTest::addColumn<bool>("isDefault");
+        QTest::addColumn<bool>("isCancel");
+        QTest::addColumn<int>("tabOrder"); // -1: not a button
+        const int all = akLeft | akTop | akRight | akBottom;
+        QTest::newRow("HeaderLabel")
+            << "HeaderLabel"
+            << "MainForm"
+            << "VX-7310 Series Settings Program"
+            << "Tahoma 18 bold" << QRect(0, 0, -1, -1) << int(alTop) << -1 << false << false << -1;
+        QTest::newRow("HelpLabel") << "HelpLabel"
+                                   << "HelpForm"
+                                   << "How to use this program"
+                                   << "Verdana 12 bold" << QRect(0, 0, 305, -1) << int(alTop) << -1
+                                   << false << false << -1;
+        QTest::newRow("HelpRich") << "HelpRich"
+                                  << "HelpForm" << QString() << QString() << QRect(0, 24, 305, 73)
+                                  << int(alNone) << all << false << false << -1;
+        QTest::newRow("StartButton") << "StartButton"
+                                     << "HelpForm"
+                                     << "Start" << QString() << QRect((305 - 173) / 2, 105, 173, 25)
+                                     << int(alNone) << int(akBottom) << true << true << 0;
+        QTest::newRow("TechMemo") << "TechMemo"
+                                  << "TechForm" << QString() << QString() << QRect(8, 8, 305, 89)
+                                  << int(alNone) << all << false << false << -1;
+        // The support window sizes itself to the memo's right edge, 313.
+        QTest::newRow("CloseButton") << "CloseButton"
+                                     << "TechForm"
+                                     << "Close" << QString() << QRect((313 - 73) / 2, 105, 73, 25)
+                                     << int(alNone) << int(akBottom) << false << true << 0;
+    }
+
+    // On a screen that needs no scaling the parts keep their designed bounds.
+    void builtParts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, font);
+        QFETCH(QRect, bounds);
+        QFETCH(int, align);
+        QFETCH(int, anchors);
+        QFETCH(bool, isDefault);
+        QFETCH(bool, isCancel);
+        QFETCH(int, tabOrder);
+        SetScreenSizeOverride(QSize(640, 480));
+        startedProduct();
+        auto *owner = window == "MainForm" ? form.get() : form->findChild<TForm *>(window);
+        QVERIFY(owner);
+        auto *w = owner->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), owner->clientArea());
+        if (!caption.isNull())
+            QCOMPARE(w->property("Caption").toString(), caption);
+        if (!font.isNull()) {
+            const QString shown = w->font().family() + " " +
+                                  QString::number(w->font().pointSize()) +
+                                  (w->font().bold() ? " bold" : "");
+            QCOMPARE(shown, font);
+        }
+        QCOMPARE(w->pos(), bounds.topLeft());
+        if (bounds.width() >= 0)
+            QCOMPARE(w->width(), bounds.width());
+        if (bounds.height() >= 0)
+            QCOMPARE(w->height(), bounds.height());
+        QCOMPARE(int(ControlAlign(w)), align);
+        if (align == alTop)
+            QCOMPARE(w->width(), owner->clientWidth());
+        if (anchors >= 0)
+            QCOMPARE(int(ControlAnchors(w)), anchors);
+        auto *button = qobject_cast<TButton *>(w);
+        QCOMPARE(button != nullptr, tabOrder >= 0);
+        if (button) {
+            QCOMPARE(button->isDefault(), isDefault);
+            QCOMPARE(button->cancel(), isCancel);
+            QCOMPARE(button->tabOrder(), tabOrder);
+        }
+        if (auto *label = qobject_cast<QLabel *>(w))
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    void builtWindows()
+    {
+        TSetupSupporter *sup = startedProduct();
+        struct Expected
+        {
+            TForm *window;
+            const char *name;
+            const char *caption;
+            TPosition position;
+        };
+        for (const Expected &e :
+             {Expected{sup->helpForm(), "HelpForm", "Instructions for Settings utility",
+                       poMainFormCenter},
+              Expected{sup->techForm(), "TechForm", "Technical Support", poDefault}}) {
+            QVERIFY(e.window);
+            QCOMPARE(e.window->objectName(), QString(e.name));
+            QCOMPARE(e.window->windowTitle(), QString(e.caption));
+            QCOMPARE(e.window->position(), e.position);
+            QCOMPARE(e.window->formStyle(), fsStayOnTop);
+            QVERIFY(e.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(e.window->isWindow());
+            QCOMPARE(e.window->parent(), form.get());
+            QVERIFY(!e.window->isVisible());
+        }
+        // The support window is never scaled: 313 x 130 on this 1280 x 1024 screen too.
+        QCOMPARE(QSize(sup->techForm()->clientWidth(), sup->techForm()->clientHeight()),
+                 QSize(313, 130));
+        QCOMPARE(sup->headerLabel()->parentWidget(), form->clientArea());
+    }
+
+    // Unscaled, the instructions window is 305 wide (the rich text box) and
+    // reaches 8 below the Start button's bottom: 105 + 25 + 8 = 138.
+    void screenScaling_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("1600 x 900: f = 2") << QSize(1600, 900) << QSize(610, 276);
+        QTest::newRow("1024 x 768: f = 1.28") << QSize(1024, 768) << QSize(390, 177);
+        QTest::newRow("640 x 480: f = 1") << QSize(640, 480) << QSize(305, 138);
+        // 138 x 1.25 = 172.5 and 305 x 1.5 = 457.5: halves go to the even neighbour.
+        QTest::newRow("1000 x 1000: f = 1.25") << QSize(1000, 1000) << QSize(381, 172);
+        QTest::newRow("1200 x 1000: f = 1.5") << QSize(1200, 1000) << QSize(458, 207);
+    }
+
+    void screenScaling()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, client);
+        SetScreenSizeOverride(screen);
+        THelpForm *help = startedProduct()->helpForm();
+        QCOMPARE(QSize(help->clientWidth(), help->clientHeight()), client);
+
+        // Shown, it keeps that size; the text box follows all four edges and the
+        // button stays centred, 8 above the bottom.
+        help->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QCOMPARE(help->clientArea()->size(), client);
+        QCOMPARE(help->helpRich()->geometry(),
+                 QRect(0, 24, client.width(), client.height() - 24 - (138 - 97)));
+        const QRect start = help->startButton()->geometry();
+        QCOMPARE(start.size(), QSize(173, 25));
+        QCOMPARE(start.bottom() + 1, client.height() - 8);
+        QVERIFY2(qAbs(start.center().x() * 2 + 1 - client.width()) <= 2,
+                 qPrintable(QString::number(start.x())));
+        // Fonts keep their size.
+        QCOMPARE(help->helpLabel()->font().pointSize(), 12);
+    }
+
+    void instructionsOpenAfterTheFirstTick()
+    {
+        QList<int> intervals;
+        SetTimerStarter([&intervals](QObject *window, int ms) {
+            intervals << ms;
+            return window->startTimer(ms);
+        });
+        form = std::make_unique<TMainForm>();
+        TSetupSupporter *sup = product()->SetSup();
+        const TNotifyEvent designed = form->onActivate();
+        QCOMPARE(designed.handlerName(), QByteArray("FormActivate"));
+        // What the first activation left behind, seen as soon as it returns.
+        int activations = 0;
+        bool visibleAtActivation = true;
+        bool pendingAtActivation = false;
+        form->setOnActivate(TNotifyEvent([&, designed](QObject *sender) {
+            designed(sender);
+            ++activations;
+            visibleAtActivation = sup->helpForm() && sup->helpForm()->isVisible();
+            pendingAtActivation = sup->helpPending() && sup->timerActive();
+        }));
+        QVERIFY(showProduct());
+        QTRY_COMPARE(activations, 1);
+        QVERIFY(!visibleAtActivation);
+        QVERIFY(pendingAtActivation);
+
+        THelpForm *help = sup->helpForm();
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY(!sup->helpPending());
+        QVERIFY(!sup->timerActive());
+        QCOMPARE(intervals, QList<int>{100});
+        QCOMPARE(help->frameGeometry().center(), form->frameGeometry().center());
+        QCOMPARE(activations, 1);
+    }
+
+    void enterAndEscActAsStart_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("focusInText");
+        QTest::newRow("Start clicked") << 0 << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Enter in the text") << int(Qt::Key_Return) << true;
+        QTest::newRow("Esc in the text") << int(Qt::Key_Escape) << true;
+    }
+
+    // Start hides the instructions and opens First's pop-up ("Buffer
+    // Enabling") pinned, with its menu entry checked: the guided tour.
+    void enterAndEscActAsStart()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, focusInText);
+        QVERIFY(showProduct());
+        TSetupSupporter *sup = product()->SetSup();
+        QTRY_VERIFY(sup->helpForm() && sup->helpForm()->isVisible());
+        THelpForm *help = sup->helpForm();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        // The button first in tab order has the focus.
+        QCOMPARE(QApplication::focusWidget(), help->startButton());
+        if (focusInText) {
+            help->helpRich()->setFocus();
+            QCOMPARE(QApplication::focusWidget(), help->helpRich());
+        }
+        auto *ben = form->findChild<TBoardHighlight *>("BENHighlight");
+        QVERIFY(ben);
+        QTRY_VERIFY(ben->ringsBuilt());
+        QVERIFY(!ben->popup() || !ben->popup()->isVisible());
+
+        if (key == 0) {
+            QTest::mouseClick(help->startButton(), Qt::LeftButton);
+        } else {
+            const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        }
+        QVERIFY(!help->isVisible());
+        QVERIFY(ben->popup() && ben->popup()->isVisible());
+        QCOMPARE(ben->popup()->windowTitle(), QString("Buffer Enabling"));
+        QVERIFY(ben->pinned());
+        auto *entry = menuEntry(*form, "&Settings", "&Buffer Enabling");
+        QVERIFY(entry);
+        QVERIFY(entry->checked());
+    }
+
+    void helpMenuShowsTheWindows()
+    {
+        QVERIFY(showProduct());
+        TSetupSupporter *sup = product()->SetSup();
+        QTRY_VERIFY(sup->helpForm() && sup->helpForm()->isVisible());
+        THelpForm *help = sup->helpForm();
+        TTechForm *tech = sup->techForm();
+        QTest::mouseClick(help->startButton(), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+
+        TMenuItem *howTo = menuEntry(*form, "&Help", "H&ow to use this program");
+        TMenuItem *support = menuEntry(*form, "&Help", "&Technical Support");
+        QVERIFY(howTo && support);
+        howTo->trigger();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->frameGeometry().center(), form->frameGeometry().center());
+
+        QVERIFY(!tech->isVisible());
+        support->trigger();
+        QVERIFY(tech->isVisible());
+        QTest::mouseClick(tech->closeButton(), Qt::LeftButton);
+        QVERIFY(!tech->isVisible());
+        QVERIFY(help->isVisible()); // Close hides its own window only
+
+        // Shown again, and Esc is its Close.
+        support->trigger();
+        QVERIFY(tech->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), tech);
+        QCOMPARE(QApplication::focusWidget(), tech->closeButton());
+        QTest::keyClick(tech->techMemo(), Qt::Key_Escape);
+        QVERIFY(!tech->isVisible());
+    }
+
+    void secondActivationStartsNothing()
+    {
+        QVERIFY(showProduct());
+        ActivationCounter activations(form.get());
+        TSetupSupporter *sup = product()->SetSup();
+        QTRY_VERIFY(sup->helpForm() && sup->helpForm()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), sup->helpForm());
+        QVERIFY(!form->onActivate());
+
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        sup->helpForm()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), sup->helpForm());
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QVERIFY(activations.count >= 2);
+
+        QCOMPARE(form->findChildren<TLabel *>("HeaderLabel").size(), 1);
+        QCOMPARE(form->findChildren<THelpForm *>().size(), 1);
+        QCOMPARE(form->findChildren<TTechForm *>().size(), 1);
+        QVERIFY(!sup->helpPending());
+        QVERIFY(!sup->timerActive());
+    }
+
+    void refusedTimerRaises_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("Start") << "Start";
+        QTest::newRow("SetCalibrating") << "SetCalibrating";
+        QTest::newRow("StartCalibration") << "StartCalibration";
+    }
+
+    void refusedTimerRaises()
+    {
+        QFETCH(QString, call);
+        TSetupSupporter *sup = hostedSupporter();
+        SetTimerStarter([](QObject *, int) { return 0; });
+        QString raised;
+        try {
+            if (call == "Start")
+                sup->Start();
+            else if (call == "SetCalibrating")
+                sup->SetCalibrating(true);
+            else
+                sup->StartCalibration();
+        } catch (const EOutOfResources &e) {
+            raised = e.message();
+        }
+        QCOMPARE(raised, QString("Not enough timers available"));
+        QVERIFY(!sup->timerActive());
+    }
+
+    // Refused during the first activation: the error handler reports it and
+    // the program goes on.
+    void refusedTimerOnActivationIsReported()
+    {
+        logBoxes();
+        SetTimerStarter([](QObject *, int) { return 0; });
+        QVERIFY(showProduct());
+        QTRY_COMPARE(boxTexts, QStringList{"Not enough timers available"});
+        QCOMPARE(boxCaptions, QStringList{"Setup"});
+        QCOMPARE(boxFlags, QList<unsigned>{MB_OK | MB_ICONERROR});
+
+        TSetupSupporter *sup = product()->SetSup();
+        QVERIFY(form->isVisible());
+        QVERIFY(sup->helpForm() && !sup->timerActive());
+        QCOMPARE(sup->headerLabel()->caption(), QString("VX-7310 Series Settings Program"));
+        SetTimerStarter({});
+        menuEntry(*form, "&Help", "H&ow to use this program")->trigger();
+        QVERIFY(sup->helpForm()->isVisible());
+    }
+
+    // A tick whose pass throws: the error handler reports it, the timer runs on
+    // and the next tick comes.
+    void errorInATickIsReportedAndTicksGoOn()
+    {
+        logBoxes();
+        QVERIFY(showProduct());
+        TSetupSupporter *sup = product()->SetSup();
+        QTRY_VERIFY(sup->helpForm() && sup->helpForm()->isVisible());
+        int begins = 0;
+        int readings = 0;
+        sup->setChannels(2);
+        sup->setOnGetCalibString(TCalibEvent([&readings](QObject *, quint8, bool &allBad) {
+            ++readings;
+            allBad = false;
+            return QString("ok");
+        }));
+        sup->setOnBeginCalib(TNotifyEvent([&begins](QObject *) {
+            if (++begins == 1)
+                throw std::runtime_error("Board stopped answering.");
+        }));
+        sup->StartCalibration();
+        QTRY_VERIFY(begins >= 2);
+        QCOMPARE(boxTexts, QStringList{"Board stopped answering."});
+        QCOMPARE(boxCaptions, QStringList{"Setup"});
+        QCOMPARE(boxFlags, QList<unsigned>{MB_OK | MB_ICONERROR});
+        // The failed pass read nothing; every later one read both channels.
+        QCOMPARE(readings, (begins - 1) * 2);
+        QVERIFY(sup->calibrating() && sup->timerActive());
+        sup->StopCalibration();
+        QVERIFY(!sup->timerActive());
+    }
+
+    void destructionStopsTheTimer()
+    {
+        QPointer<QObject> timerWindow;
+        SetTimerStarter([&timerWindow](QObject *window, int ms) {
+            timerWindow = window;
+            return window->startTimer(ms);
+        });
+        auto *sup = new TSetupSupporter;
+        int ticks = 0;
+        sup->setOnGetCalibString(TCalibEvent([](QObject *, quint8, bool &allBad) {
+            allBad = false;
+            return QString("ok");
+        }));
+        sup->setOnBeginCalib(TNotifyEvent([&ticks](QObject *) { ++ticks; }));
+        sup->SetCalibrating(true);
+        QTRY_VERIFY(ticks >= 1);
+        QVERIFY(timerWindow);
+        delete sup;
+        QVERIFY(!timerWindow);
+
+        // Two periods of a 100 ms timer started now bring no further tick.
+        const int before = ticks;
+        int witness = 0;
+        QTimer periods;
+        connect(&periods, &QTimer::timeout, [&witness] { ++witness; });
+        periods.start(100);
+        QTRY_VERIFY(witness >= 2);
+        QCOMPARE(ticks, before);
+    }
+};
+
+OFFSCREEN_TEST_MAIN(tst_SetupSupporter)
+#include "tst_setupsupporter.moc"
