@@ -1,12 +1,17 @@
 # make run  — install what is missing, build, start the program
 # make test — install what is missing, build, run every test headless
+# make sanitize — the same suite built with address, undefined-behaviour and leak sanitizers
+# make fuzz FUZZ_SECONDS=60 — run each libFuzzer target for that long (clang)
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Debian packages the build, the tests and the screenshots need.
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
             xvfb xauth xdotool openbox x11-utils wmctrl imagemagick fonts-dejavu-core fonts-urw-base35 fonts-dejavu-extra
 
-.PHONY: all deps configure build run test screenshots clean
+.PHONY: all deps configure build run test sanitize fuzz screenshots clean
 
 all: build
 
@@ -39,9 +44,33 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# Findings in the project's code fail the run; tools/sanitizer.supp lists what
+# is hidden in system libraries, and why.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DSETTINGS_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizer.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+	  ctest --output-on-failure -j$(JOBS)
+
+# Each target runs for FUZZ_SECONDS on a scratch corpus seeded from fuzz/corpus/
+# (which it never writes into); crashes are saved in $(FUZZ_BUILD)/.
+fuzz: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DSETTINGS_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_rtf fuzz_design fuzz_menuident
+	cd $(FUZZ_BUILD) && for t in rtf design menuident; do \
+	  mkdir -p corpus-$$t && \
+	  QT_QPA_PLATFORM=offscreen ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -artifact_prefix=crash-$$t- corpus-$$t $(CURDIR)/fuzz/corpus/$$t || exit 1; \
+	done
+
 # Regenerates the screenshots under docs/ from the running program under Xvfb.
 screenshots: build
 	bash tools/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
