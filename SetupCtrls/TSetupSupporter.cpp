@@ -24,6 +24,7 @@
 namespace {
 
 const char kCrLf[] = "\r\n";
+constexpr int32_t kMaxBoards = 256;
 
 // The hidden object the timer runs on. Anything a tick throws is reported and
 // the program goes on.
@@ -364,7 +365,9 @@ bool TSetupSupporter::startInstalledBoards(TForm *main)
 
     LoadDriver();
     bool found = false;
-    const int n = DriverCardCount();
+    // A driver that reports an absurd count must not keep the program asking for
+    // billions of boards; no machine holds more boards than this.
+    const int n = std::min(DriverCardCount(), kMaxBoards);
     if (n > 0) {
         memo->Clear();
         // Every board that describes itself gets a line of its own, in board order.

@@ -62,7 +62,9 @@ int RunChild(const QString &scenario)
             [&] { return sup->headerLabel() && sup->helpForm() && sup->helpForm()->isVisible(); }))
         return 3;
     report("title", sup->headerLabel()->text());
-    report("memo", sup->pciForm()->pciMemo()->lines().join(u'|'));
+    const QStringList lines = sup->pciForm()->pciMemo()->lines();
+    report("memo", lines.size() > 3 ? lines.first() + u'|' + lines.last() : lines.join(u'|'));
+    report("memoLines", QString::number(lines.size()));
     report("pciVisible", sup->pciForm()->isVisible() ? "1" : "0");
     report("caption", sup->pciForm()->windowTitle());
     report("menu", menuShape(form).join(u' '));
@@ -146,20 +148,25 @@ private slots:
         QTest::addColumn<QByteArray>("cards");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("memoLines");
 
         const QString full = QString::fromLocal8Bit(PELLDRV_FULL_DIR);
         const QString partial = QString::fromLocal8Bit(PELLDRV_PARTIAL_DIR);
         QTest::newRow("no driver") << QString() << QByteArray("3") << "No AX-1608E Found"
-                                   << "No Card Found";
+                                   << "No Card Found" << 1;
         QTest::newRow("driver missing an entry point")
             << partial << QByteArray("3") << "No AX-1608E Found"
-            << "No Card Found";
+            << "No Card Found" << 1;
         QTest::newRow("0 boards") << full << QByteArray("0") << "No AX-1608E Found"
-                                  << "No Card Found";
+                                  << "No Card Found" << 1;
         QTest::newRow("1 board") << full << QByteArray("1") << "AX-1608E Settings Program"
-                                 << "AX-1608E #1";
+                                 << "AX-1608E #1" << 1;
         QTest::newRow("3 boards") << full << QByteArray("3") << "AX-1608E Settings Program"
-                                  << "AX-1608E #1|AX-1608E #2|AX-1608E #3";
+                                  << "AX-1608E #1|AX-1608E #2|AX-1608E #3" << 3;
+        // A driver that claims every board there could be is asked for a bounded number.
+        QTest::newRow("absurd count")
+            << full << QByteArray("2147483647") << "AX-1608E Settings Program"
+            << "AX-1608E #1|AX-1608E #256" << 256;
     }
 
     void installedBoards()
@@ -170,6 +177,7 @@ private slots:
         QCOMPARE(r.value("exit"), "0");
         QTEST(r.value("title"), "title");
         QTEST(r.value("memo"), "memo");
+        QTEST(r.value("memoLines").toInt(), "memoLines");
         QCOMPARE(r.value("pciVisible"), "1");
         QCOMPARE(r.value("caption"), "AX-1608E Cards installed");
         QCOMPARE(r.value("entry"), "Display AX-1608E Cards Installed");
