@@ -1,5 +1,6 @@
 # make run  — install what is missing, build, start the program
 # make test — install what is missing, build, run every test headless
+# make package — build the Debian package into $(BUILD)/
 # make sanitize — the same suite built with address, undefined-behaviour and leak sanitizers
 # make fuzz FUZZ_SECONDS=60 — run each libFuzzer target for that long (clang)
 BUILD ?= build
@@ -9,9 +10,10 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Debian packages the build, the tests and the screenshots need.
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
-            xvfb xauth xdotool openbox x11-utils wmctrl imagemagick fonts-dejavu-core fonts-urw-base35 fonts-dejavu-extra
+            xvfb xauth xdotool openbox x11-utils wmctrl imagemagick fonts-dejavu-core fonts-urw-base35 fonts-dejavu-extra \
+            desktop-file-utils appstream dpkg-dev
 
-.PHONY: all deps configure build run test sanitize fuzz screenshots clean
+.PHONY: all deps configure build run test package sanitize fuzz screenshots clean
 
 all: build
 
@@ -43,6 +45,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# The Debian package, written into $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack
 
 # Findings in the project's code fail the run; tools/sanitizer.supp lists what
 # is hidden in system libraries, and why.
