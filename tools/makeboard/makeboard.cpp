@@ -5,7 +5,8 @@
 // down, which gives the soft edges of a real photograph. Grain comes from a
 // fixed-seed generator, so every run produces the same file.
 //
-// Usage: makeboard [--board vx7310|ax1608] OUTPUT.jpg
+// Usage: makeboard [--board vx7310|ax1608] [--scale 1|2] OUTPUT.jpg
+//   --scale 2 writes the copy for high-density screens (board@2x.jpg).
 
 #include "boards.h"
 
@@ -13,13 +14,14 @@
 #include <QImageWriter>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: makeboard [--board vx7310|ax1608] OUTPUT.jpg\n");
+    std::fprintf(stderr, "usage: makeboard [--board vx7310|ax1608] [--scale 1|2] OUTPUT.jpg\n");
     return 2;
 }
 
@@ -32,13 +34,18 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const char *board = "vx7310";
+    int scale = 1;
     int arg = 1;
-    if (argc == 4 && std::strcmp(argv[1], "--board") == 0) {
-        board = argv[2];
-        arg = 3;
-    } else if (argc != 2) {
-        return usage();
+    for (; arg + 1 < argc; arg += 2) {
+        if (std::strcmp(argv[arg], "--board") == 0)
+            board = argv[arg + 1];
+        else if (std::strcmp(argv[arg], "--scale") == 0)
+            scale = std::atoi(argv[arg + 1]);
+        else
+            return usage();
     }
+    if (arg != argc - 1 || (scale != 1 && scale != 2))
+        return usage();
     makeboard::Photo (*photoOf)();
     if (std::strcmp(board, "vx7310") == 0)
         photoOf = makeboard::vx7310Photo;
@@ -48,7 +55,7 @@ int main(int argc, char *argv[])
         return usage();
 
     const QString output = QString::fromLocal8Bit(argv[arg]);
-    const QImage photo = makeboard::renderPhoto(photoOf());
+    const QImage photo = makeboard::renderPhoto(photoOf(), scale);
 
     QImageWriter writer(output, "jpg");
     writer.setQuality(90);

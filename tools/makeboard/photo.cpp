@@ -283,7 +283,7 @@ void drawGoldFingers(QPainter &p, const BoardShape &shape, std::mt19937 &rng)
     }
 }
 
-QImage renderPhoto(const Photo &photo)
+QImage renderPhoto(const Photo &photo, int scale)
 {
     const QSize &size = photo.size;
     QImage picture = paintLayer(size, [&](QPainter &p) { drawBackground(p, size); });
@@ -302,7 +302,10 @@ QImage renderPhoto(const Photo &photo)
         p.scale(kOversample, kOversample);
         drawSheen(p, photo);
     }
-    QImage small = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // The working resolution is the 2x picture; the 1x one is scaled down from it.
+    QImage small = (scale >= kOversample ? picture
+                                         : picture.scaled(size * scale, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation))
                        .convertToFormat(QImage::Format_RGB32);
     finishPhoto(small, photo.grainSeed);
     return small.convertToFormat(QImage::Format_RGB888);

@@ -89,6 +89,8 @@ struct Photo
     std::function<void(QPainter &)> tallParts; // long shadows
 };
 
-QImage renderPhoto(const Photo &photo);
+// The finished picture at `scale` times the board's picture size: 1 for the
+// picture itself, 2 for its copy for high-density screens.
+QImage renderPhoto(const Photo &photo, int scale = 1);
 
 } // namespace makeboard
