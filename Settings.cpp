@@ -9,9 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     try {
-        TMainForm form;
-        form.Show();
-        return app.exec();
+        return TMainForm::Run();
     } catch (const EDesignError &error) {
         // A broken design is a fault of the build, not of the user: say exactly
         // what is wrong and stop.

@@ -10,8 +10,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -47,21 +45,6 @@ bool isIdentChar(QChar c)
     return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_';
 }
 
-// The colour of each pixel with the fourth byte set to 0xFF. Painters treat
-// Format_RGB32 data as already opaque and may copy the fourth byte through, so
-// it has to be set rather than merely reinterpreted.
-QImage opaqueColour(const QImage &image)
-{
-    QImage shown(image.size(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *from = reinterpret_cast<const quint32 *>(image.constScanLine(y));
-        auto *to = reinterpret_cast<quint32 *>(shown.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            to[x] = from[x] | 0xFF000000u;
-    }
-    return shown;
-}
-
 // What shows beneath a control where nothing paints: the nearest ancestor
 // that fills its background.
 QColor backgroundBeneath(const QWidget *widget)
@@ -73,40 +56,24 @@ QColor backgroundBeneath(const QWidget *widget)
     return Qt::white;
 }
 
-// A highlight type's top-level menu group, and the groups it goes before.
-struct MenuGroup
+// Whether any window of the application bears this caption and tag. The rule
+// for a second window is any window, not only the linked set's own: a
+// highlight of another board picture, or whose title differs only in its "&"
+// marks, builds no window while one of that caption and tag exists.
+bool formCaptioned(const QString &caption, int tag)
 {
-    const char *caption;
-    const char *stem;
-    QStringList before;
-};
-
-MenuGroup menuGroupOf(THighlightType type)
-{
-    switch (type) {
-    case htOptions:
-        return {"&Options", "Options", {QStringLiteral("&Help")}};
-    case htCalibration:
-        return {
-            "&Calibration", "Calibration", {QStringLiteral("&Options"), QStringLiteral("&Help")}};
-    case htSettings:
-        break;
-    }
-    return {"&Settings",
-            "Settings",
-            {QStringLiteral("&Calibration"), QStringLiteral("&Options"), QStringLiteral("&Help")}};
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [&](QWidget *w) {
+        auto *form = qobject_cast<TForm *>(w);
+        return form && form->windowTitle() == caption && form->tag() == tag;
+    });
 }
-
-// Sizes of the pop-up window's parts, in pixels.
-constexpr int kStatusHeight = 19;
-constexpr int kButtonWidth = 58;
-constexpr int kButtonHeight = 25;
-constexpr int kMargin = 6;
 
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TControl(parent)
 {
+    connect(&m_menuEntry, &THighlightMenu::entryClicked, this, &TBoardHighlight::MenuItemClick);
     setBounds(x(), y(), 65, 65);
     // The stored type starts as htOptions, so this write always applies the
     // htSettings look.
@@ -123,6 +90,7 @@ void TBoardHighlight::setHighlightType(THighlightType type)
     m_idleStrength = look.idle;
     m_flareStrength = look.flare;
     m_litStrength = look.lit;
+    m_menuEntry.setEntry(m_highlightType, m_title, m_menuIdent);
     update();
 }
 
@@ -145,9 +113,9 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
     // another set already shows.
     if (QWidget *parent = parentWidget()) {
         for (QObject *o : parent->children()) {
-            if (o == this || !IsClass(o, "TBoardHighlight"))
+            auto *other = exactCast<TBoardHighlight>(o);
+            if (!other || other == this)
                 continue;
-            auto *other = static_cast<TBoardHighlight *>(o);
             if (other->m_radioPanel == panel &&
                 (other->m_title != m_title || other->m_highlightType != m_highlightType)) {
                 if (IsDesigning(this))
@@ -182,6 +150,7 @@ void TBoardHighlight::setTitle(const QString &title)
     m_title = title;
     m_popupCaption = QString(title).remove(QLatin1Char('&'));
     m_menuIdent = MenuIdentOf(title);
+    m_menuEntry.setEntry(m_highlightType, m_title, m_menuIdent);
 }
 
 QString TBoardHighlight::MenuIdentOf(const QString &title)
@@ -272,9 +241,13 @@ void TBoardHighlight::RebuildRingBitmaps()
         *look.image = beneath.copy();
         RenderRing(*look.image, shape, look.flare, m_ringColor, look.strength);
     }
-    m_idleShown = opaqueColour(m_idleImage);
-    m_flareShown = opaqueColour(m_flareImage);
-    m_litShown = opaqueColour(m_litImage);
+    // The colour of each pixel with the fourth byte set to 0xFF. Painters
+    // treat Format_RGB32 data as already opaque and may copy the fourth byte
+    // through, so it has to be set, as the conversion does, rather than merely
+    // reinterpreted.
+    m_idleShown = m_idleImage.convertToFormat(QImage::Format_RGB32);
+    m_flareShown = m_flareImage.convertToFormat(QImage::Format_RGB32);
+    m_litShown = m_litImage.convertToFormat(QImage::Format_RGB32);
 }
 
 const QImage &TBoardHighlight::currentShown() const
@@ -285,20 +258,25 @@ const QImage &TBoardHighlight::currentShown() const
                                    : m_idleShown;
 }
 
-void TBoardHighlight::paintEvent(QPaintEvent *)
+void TBoardHighlight::PreparePaint()
 {
     if (IsDesigning(this)) {
         RebuildRingBitmaps();
     } else if (!m_ringsBuilt) {
         RebuildRingBitmaps();
-        if (IsClass(parentWidget(), "TBoardImage")) {
-            m_menu = static_cast<TBoardImage *>(parentWidget())->menu();
+        if (auto *board = exactCast<TBoardImage>(parentWidget())) {
+            m_menuEntry.setMenu(board->menu());
             RegisterInMenu();
         } else {
-            m_menu = nullptr;
+            m_menuEntry.setMenu(nullptr);
         }
         m_ringsBuilt = true;
     }
+}
+
+void TBoardHighlight::paintEvent(QPaintEvent *)
+{
+    PreparePaint();
 
     // A plain colour copy: the fourth byte (0 on a flare crest) must not make
     // the pixel transparent or blend it with what is beneath.
@@ -313,17 +291,26 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 QList<TBoardHighlight *> TBoardHighlight::LinkedSet() const
 {
     QList<TBoardHighlight *> set;
-    QWidget *parent = parentWidget();
-    if (!IsClass(parent, "TBoardImage"))
+    const TBoardImage *board = exactCast<TBoardImage>(parentWidget());
+    if (!board)
         return set;
-    for (QObject *o : parent->children()) {
-        if (!IsClass(o, "TBoardHighlight"))
-            continue;
-        auto *h = static_cast<TBoardHighlight *>(o);
-        if (h->m_title == m_title && h->m_highlightType == m_highlightType)
+    for (QObject *o : board->children()) {
+        auto *h = exactCast<TBoardHighlight>(o);
+        if (h && h->m_title == m_title && h->m_highlightType == m_highlightType)
             set.append(h);
     }
     return set;
+}
+
+TPopupForm *TBoardHighlight::linkedPopup() const
+{
+    if (m_popup)
+        return m_popup;
+    for (const TBoardHighlight *member : LinkedSet()) {
+        if (member->m_popup)
+            return member->m_popup;
+    }
+    return nullptr;
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent *event)
@@ -420,8 +407,6 @@ void TBoardHighlight::SetPopupActive(bool active, bool propagate)
 void TBoardHighlight::PopupClosed()
 {
     SetMenuChecked(false);
-    if (m_popup)
-        m_popup->setCloseOnLeave(false);
     ClearHot();
     for (TBoardHighlight *member : LinkedSet())
         member->ClearHot();
@@ -444,231 +429,35 @@ void TBoardHighlight::ShowPopup()
     }
     // Another member of the linked set owns the window already.
     const int tag = int(m_highlightType);
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<TForm *>(w);
-        if (form && form->windowTitle() == m_popupCaption && form->tag() == tag)
-            return;
-    }
+    if (linkedPopup() || formCaptioned(m_popupCaption, tag))
+        return;
 
     auto *popup = new TPopupForm(this);
     m_popup = popup;
-    popup->setHighlight(this);
-    popup->setBorderStyle(bsSizeToolWin);
-    popup->setFormStyle(fsStayOnTop);
     m_pinned = false;
-
-    TRadioPanel *panel = m_radioPanel;
-    int mh = 58;
-    int pl = 0;
-    int pt = 0;
-    if (panel) {
-        mh = panel->memoHeight();
-        popup->setOnActivate(panel->onActivate());
-        popup->setOnDeactivate(panel->onDeactivate());
-        pl = panel->x();
-        pt = panel->y();
-        popup->setClientWidth(panel->width());
-        popup->setClientHeight(panel->height() + 32 + mh + kStatusHeight);
-        panel->setParent(popup->clientArea());
-        panel->setBounds(0, 0, panel->width(), panel->height());
-        panel->setVisible(true);
-        panel->setAnchors(panel->finalAnchors());
-        panel->setHosted(true);
-    } else {
-        popup->setOuterWidth(194);
-        popup->setOuterHeight(58 + 64 + kStatusHeight);
-    }
-
-    popup->setWindowTitle(m_popupCaption);
-    popup->setOuterWidth(std::max(194, popup->outerWidth()));
-    popup->setOuterHeight(std::max(122, popup->outerHeight()));
-    popup->setMinimumSize(popup->size());
-    popup->setTag(tag);
-
-    // Where the panel was designed, shifted by how far the board picture has
-    // moved since its first paint; without a panel, 38 pixels below the board.
-    QWidget *board = parentWidget();
-    int dx = 0;
-    int dy = 0;
-    if (IsClass(board, "TBoardImage")) {
-        auto *b = static_cast<TBoardImage *>(board);
-        dx = b->designLeft() - pl;
-        dy = b->designTop() - pt;
-    }
-    if (!panel && board) {
-        dx = 0;
-        dy = -(board->height() + 38);
-    }
-    const QPoint boardPos = board ? board->pos() : QPoint();
-    popup->move(boardPos.x() - dx, boardPos.y() - dy);
-
-    QPointer<TBoardHighlight> self(this);
-    popup->setOnClose([self](QObject *) {
-        if (self)
-            self->PopupClosed();
-    });
-
-    QWidget *client = popup->clientArea();
-    const int cw = popup->clientWidth();
-    const int ch = popup->clientHeight();
-    auto *status = new QStatusBar(client);
-    status->setObjectName(QStringLiteral("PopupStatus"));
-    status->setSizeGripEnabled(false);
-    status->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
-    SetControlBounds(status, QRect(0, ch - kStatusHeight, cw, kStatusHeight));
-    SetControlAnchors(status, akLeft | akRight | akBottom);
-    popup->setPopupStatus(status);
-
-    const int buttonTop = ch - kButtonHeight - kStatusHeight;
-    auto addButton = [&](const QString &caption, const QString &name, int left, TAnchors anchors) {
-        auto *button = new QPushButton(caption, client);
-        button->setObjectName(name);
-        SetControlBounds(button, QRect(left, buttonTop, kButtonWidth, kButtonHeight));
-        SetControlAnchors(button, anchors);
-        return button;
-    };
-    QPushButton *previous = addButton(QStringLiteral("Previous"), QStringLiteral("PreviousButton"),
-                                      kMargin, akLeft | akBottom);
-    QPushButton *next = addButton(QStringLiteral("Next"), QStringLiteral("NextButton"),
-                                  (cw - kButtonWidth) / 2, TAnchors(akBottom));
-    QPushButton *done = addButton(QStringLiteral("Done"), QStringLiteral("DoneButton"),
-                                  cw - kButtonWidth - kMargin, akRight | akBottom);
-    QObject::connect(previous, &QPushButton::clicked, this, &TBoardHighlight::ShowPrevious);
-    QObject::connect(next, &QPushButton::clicked, this, &TBoardHighlight::ShowNext);
-    QObject::connect(done, &QPushButton::clicked, popup, &QWidget::close);
-
-    auto *memo = new QPlainTextEdit(client);
-    memo->setObjectName(QStringLiteral("StatusMemo"));
-    SetControlBounds(memo, QRect(kMargin, buttonTop - kMargin - mh, cw - 2 * kMargin, mh));
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetControlAnchors(memo, akLeft | akTop | akRight | akBottom);
-    if (panel) {
-        memo->setPlainText(panel->lines().join(QLatin1Char('\n')));
-        panel->setPopupMemo(memo);
-    } else {
-        // An informational highlight has no option group; its hint is what it says.
-        memo->setPlainText(toolTip());
-    }
-
-    // Keep the whole window on the screen.
-    const QSize screen = ScreenSize();
-    QPoint at(popup->formLeft(), popup->formTop());
-    if (at.x() < 0)
-        at.setX(0);
-    else if (at.x() + popup->outerWidth() > screen.width())
-        at.setX(screen.width() - popup->outerWidth());
-    if (at.y() < 0)
-        at.setY(0);
-    else if (at.y() + popup->outerHeight() > screen.height())
-        at.setY(screen.height() - popup->outerHeight());
-    popup->move(at);
-
-    popup->show();
-    popup->raise();
-    popup->activateWindow();
-    if (panel)
-        panel->setFocus();
-    else
-        done->setFocus();
-}
-
-QString TBoardHighlight::GroupCaption(THighlightType type)
-{
-    return QString::fromLatin1(menuGroupOf(type).caption);
-}
-
-TMenuItem *TBoardHighlight::menuEntry(TMenuItem **groupOut) const
-{
-    if (!m_menu)
-        return nullptr;
-    const QString caption = GroupCaption(m_highlightType);
-    for (int i = 0; i < m_menu->Count(); ++i) {
-        TMenuItem *group = m_menu->Items(i);
-        if (group->text() != caption)
-            continue;
-        for (int j = 0; j < group->Count(); ++j) {
-            if (group->Items(j)->text() == m_title) {
-                if (groupOut)
-                    *groupOut = group;
-                return group->Items(j);
-            }
-        }
-    }
-    return nullptr;
-}
-
-// New menu items belong to the menu's owner, the main window.
-QObject *TBoardHighlight::menuOwner() const
-{
-    return m_menu->parent() ? m_menu->parent() : m_menu.data();
+    popup->Build(m_popupCaption, tag, m_radioPanel, toolTip());
+    popup->Place(parentWidget());
+    connect(popup, &TPopupForm::activeChanged, this,
+            [this](bool active) { SetPopupActive(active, true); });
+    connect(popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClosed);
+    connect(popup, &TPopupForm::previousClicked, this, &TBoardHighlight::ShowPrevious);
+    connect(popup, &TPopupForm::nextClicked, this, &TBoardHighlight::ShowNext);
+    popup->ShowFocused();
 }
 
 void TBoardHighlight::RegisterInMenu()
 {
-    if (!m_menu)
-        return;
-    const MenuGroup g = menuGroupOf(m_highlightType);
-    const QString caption = QString::fromLatin1(g.caption);
-    for (int i = 0; i < m_menu->Count(); ++i) {
-        TMenuItem *group = m_menu->Items(i);
-        if (group->text() != caption)
-            continue;
-        for (int j = 0; j < group->Count(); ++j) {
-            if (group->Items(j)->text() == m_title)
-                return; // another member of the linked set registered first
-        }
-        if (!m_title.isEmpty())
-            addMenuEntry(group);
-        return;
-    }
-
-    QObject *owner = menuOwner();
-    auto *group = new TMenuItem(owner);
-    group->setObjectName(UniqueComponentName(owner, QString::fromLatin1(g.stem)));
-    group->setCaption(caption);
-    int at = m_menu->Count();
-    for (int i = 0; i < m_menu->Count(); ++i) {
-        if (g.before.contains(m_menu->Items(i)->text())) {
-            at = i;
-            break;
-        }
-    }
-    m_menu->Insert(at, group);
-    if (!m_title.isEmpty())
-        addMenuEntry(group);
-}
-
-void TBoardHighlight::addMenuEntry(TMenuItem *group)
-{
-    QObject *owner = menuOwner();
-    auto *entry = new TMenuItem(owner);
-    // A title without any ASCII letter has no identifier form; its entry is
-    // named after its group instead ("SettingsEntry1").
-    const QString stem =
-        m_menuIdent.isEmpty()
-            ? QString::fromLatin1(menuGroupOf(m_highlightType).stem) + QStringLiteral("Entry")
-            : m_menuIdent;
-    entry->setObjectName(UniqueComponentName(owner, stem));
-    entry->setCaption(m_title);
-    entry->setCheckable(true);
-    QPointer<TBoardHighlight> self(this);
-    entry->setOnClick([self](QObject *sender) {
-        if (self)
-            self->MenuItemClick(sender);
-    });
-    group->Add(entry);
+    m_menuEntry.Register();
 }
 
 void TBoardHighlight::SetMenuChecked(bool checked)
 {
-    if (TMenuItem *entry = menuEntry())
-        entry->setCheckedMark(checked);
+    m_menuEntry.SetChecked(checked);
 }
 
 void TBoardHighlight::MenuItemClick(QObject *sender)
 {
-    if (IsClass(sender, "TMenuItem") && static_cast<TMenuItem *>(sender)->checked()) {
+    if (const auto *item = exactCast<TMenuItem>(sender); item && item->checked()) {
         if (m_popup) {
             m_popup->close();
         } else {
@@ -696,22 +485,11 @@ void TBoardHighlight::ShowNext()
 
 void TBoardHighlight::showNeighbour(int step)
 {
-    TMenuItem *group = nullptr;
-    TMenuItem *entry = menuEntry(&group);
-    if (!entry)
+    if (!m_menuEntry.Entry())
         return;
-    const int n = group->Count();
-    const int k = group->IndexOf(entry);
+    TMenuItem *target = m_menuEntry.Neighbour(step);
     if (m_popup)
         m_popup->close();
-    // The neighbour in the walking direction, wrapping around; entries placed
-    // by hand without a click handler are passed over, and a group whose only
-    // handled entry is this one comes back to it.
-    for (int i = 1; i <= n; ++i) {
-        TMenuItem *target = group->Items(((k + step * i) % n + n) % n);
-        if (target && target->onClick()) {
-            target->onClick()(this);
-            return;
-        }
-    }
+    if (target)
+        target->onClick()(this);
 }

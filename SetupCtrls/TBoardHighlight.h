@@ -3,6 +3,7 @@
 #include "HighlightTypes.h"
 #include "TColor.h"
 #include "TControl.h"
+#include "THighlightMenu.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
 
@@ -10,7 +11,6 @@
 #include <QPointer>
 
 class TMainMenu;
-class TMenuItem;
 
 // A ring marker on the board picture over one jumper or feature. It shows the
 // photograph beneath it with a soft ring blended in, in three strengths: idle,
@@ -74,8 +74,8 @@ public:
 
     // The main menu the highlight registers in, taken from its board picture at
     // the first run-time paint.
-    TMainMenu *menu() const { return m_menu; }
-    void setMenuRef(TMainMenu *menu) { m_menu = menu; }
+    TMainMenu *menu() const { return m_menuEntry.menu(); }
+    void setMenuRef(TMainMenu *menu) { m_menuEntry.setMenu(menu); }
 
     // The highlights that act as one option with this one: the children of the
     // same board picture with equal Title and HighlightType, this one included,
@@ -83,6 +83,8 @@ public:
     QList<TBoardHighlight *> LinkedSet() const;
     // The pop-up window this highlight built, if any.
     TPopupForm *popup() const { return m_popup; }
+    // The linked set's pop-up window: the one a member built, if any.
+    TPopupForm *linkedPopup() const;
 
     // The pointer entered or left. A forwarded call comes from another member
     // of the linked set and is not passed on again.
@@ -102,8 +104,6 @@ public:
     void PopupClosed();
     void ClearHot();
 
-    // The top-level menu group of a type: "&Settings", "&Calibration", "&Options".
-    static QString GroupCaption(THighlightType type);
     // The check mark of this highlight's menu entry.
     void SetMenuChecked(bool checked);
     // The menu entry's click: closes the set's pop-up when the entry is
@@ -125,23 +125,21 @@ protected:
     // paint, after the rings are rendered.
     virtual void RegisterInMenu();
 
+    // What a paint does before drawing: renders the rings (at run time only
+    // the first time, then registering in the board picture's menu).
+    void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
     const QImage &currentShown() const;
-    // This highlight's entry: the first group of its type holding an entry
-    // captioned Title.
-    TMenuItem *menuEntry(TMenuItem **group = nullptr) const;
-    void addMenuEntry(TMenuItem *group);
-    QObject *menuOwner() const;
     void showNeighbour(int step);
     QRect popupBounds() const;
 
     QPointer<TRadioPanel> m_radioPanel;
-    QPointer<TMainMenu> m_menu;
     QPointer<TPopupForm> m_popup;
+    THighlightMenu m_menuEntry;
     QString m_title;
     QString m_popupCaption;
     QString m_menuIdent;

@@ -124,7 +124,7 @@ void TBoardImage::centreInParent()
     setBounds((outer.width() - width()) / 2, (outer.height() - height()) / 2, width(), height());
 }
 
-void TBoardImage::paintEvent(QPaintEvent *)
+void TBoardImage::PreparePaint()
 {
     if (!m_firstPaintDone) {
         m_designLeft = x();
@@ -146,11 +146,15 @@ void TBoardImage::paintEvent(QPaintEvent *)
             },
             Qt::QueuedConnection);
     }
+    if (IsDesigning(this) && m_scale)
+        setBounds(x(), y(), width(), Round(width() * m_aspect));
+}
 
+void TBoardImage::paintEvent(QPaintEvent *)
+{
+    PreparePaint();
     QPainter painter(this);
     if (IsDesigning(this)) {
-        if (m_scale)
-            setBounds(x(), y(), width(), Round(width() * m_aspect));
         painter.save();
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);

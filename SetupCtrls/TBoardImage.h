@@ -67,6 +67,10 @@ public:
     virtual void StartTour();
 
 protected:
+    // What a paint does before drawing: the first paint records the design
+    // position; every paint centres the picture in its window, and in a
+    // design tool keeps its height to the picture's aspect.
+    void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

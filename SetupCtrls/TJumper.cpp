@@ -6,6 +6,7 @@
 #include "TRadioPanel.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 
 namespace {
@@ -56,7 +57,10 @@ QImage renderUnturned(const TJumperLook &look)
         g = cx - px + 2;
         fill(look.baseColor);
         canvas.RoundRect(1, 1, W - 1, H - 1, corner, corner);
+        // The cap keeps its black outline whatever the border style, so where
+        // it sits shows even on a header drawn without outlines.
         fill(look.jumperColor);
+        canvas.penColor = clBlack;
         if (look.state == jsLeft)
             canvas.Rectangle(0, 0, cx + g / 2, H);
         else if (look.state == jsRight)
@@ -78,37 +82,23 @@ QImage renderUnturned(const TJumperLook &look)
 
 QImage TurnJumperDrawing(const QImage &drawing, TOrientationType orientation)
 {
-    const int W = drawing.width();
-    const int H = drawing.height();
-    if (orientation == otUp)
+    // Quarter turns in screen coordinates (y downwards): otRight turns the
+    // drawing clockwise, otLeft anticlockwise. Each is an exact pixel move.
+    int degrees = 0;
+    switch (orientation) {
+    case otUp:
         return drawing;
-    const bool vertical = IsVertical(orientation);
-    QImage output(vertical ? H : W, vertical ? W : H, QImage::Format_RGB32);
-    for (int j = 0; j < H; ++j) {
-        const auto *row = reinterpret_cast<const QRgb *>(drawing.constScanLine(j));
-        for (int i = 0; i < W; ++i) {
-            int x = i;
-            int y = j;
-            switch (orientation) {
-            case otUp:
-                break;
-            case otDown:
-                x = W - 1 - i;
-                y = H - 1 - j;
-                break;
-            case otLeft:
-                x = j;
-                y = W - 1 - i;
-                break;
-            case otRight:
-                x = H - 1 - j;
-                y = i;
-                break;
-            }
-            reinterpret_cast<QRgb *>(output.scanLine(y))[x] = row[i];
-        }
+    case otDown:
+        degrees = 180;
+        break;
+    case otLeft:
+        degrees = 270;
+        break;
+    case otRight:
+        degrees = 90;
+        break;
     }
-    return output;
+    return drawing.transformed(QTransform().rotate(degrees));
 }
 
 QImage RenderJumper(const TJumperLook &look)
@@ -164,8 +154,8 @@ void TJumper::setBorderStyle(TBorderStyle style)
 
 TColor TJumper::backgroundColor() const
 {
-    if (IsClass(parent(), "TRadioPanel"))
-        return static_cast<const TRadioPanel *>(parent())->color();
+    if (const auto *panel = exactCast<TRadioPanel>(parent()))
+        return panel->color();
     return clBtnFace;
 }
 
@@ -184,7 +174,7 @@ TJumperLook TJumper::look() const
     return look;
 }
 
-void TJumper::paintEvent(QPaintEvent *)
+void TJumper::PreparePaint()
 {
     // The size follows a change of axis before drawing, so the drawing is made
     // in the turned size at once. A design loaded with a vertical orientation
@@ -194,6 +184,11 @@ void TJumper::paintEvent(QPaintEvent *)
         if (m_paintedOnce)
             setBounds(x(), y(), height(), width());
     }
+}
+
+void TJumper::paintEvent(QPaintEvent *)
+{
+    PreparePaint();
     m_output = RenderJumper(look());
     QPainter painter(this);
     painter.drawImage(0, 0, m_output);

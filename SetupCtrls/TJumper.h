@@ -57,6 +57,9 @@ public:
 
 protected:
     virtual void fillLook(TJumperLook &look) const = 0;
+    // What a paint does before drawing: exchanges Width and Height after a
+    // change of axis, once the jumper has been painted.
+    void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "TForm.h"
+#include "TStatusBar.h"
 
+#include <QMargins>
 #include <QPointer>
-#include <QStatusBar>
 
+class QPlainTextEdit;
+class QPushButton;
 class TBoardHighlight;
+class TRadioPanel;
 
 // The pop-up window of one linked set of highlights: the option group at the
 // top, its explanatory text, Previous/Next/Done and a status bar. It is hidden,
@@ -13,27 +17,66 @@ class TBoardHighlight;
 class TPopupForm : public TForm
 {
     Q_OBJECT
-    Q_PROPERTY(QStatusBar *PopupStatus READ popupStatus)
+    Q_PROPERTY(TStatusBar *PopupStatus READ popupStatus)
 
 public:
-    explicit TPopupForm(QWidget *parent = nullptr);
+    // A window of its own from the start, although its owner is a highlight.
+    explicit TPopupForm(QWidget *owner = nullptr);
 
-    QStatusBar *popupStatus() const { return m_popupStatus; }
-    void setPopupStatus(QStatusBar *status) { m_popupStatus = status; }
-    TBoardHighlight *highlight() const { return m_highlight; }
-    void setHighlight(TBoardHighlight *highlight) { m_highlight = highlight; }
+    // Builds the window around panel, moved in from the window it was designed
+    // on. Without a panel the text box shows text instead.
+    void Build(const QString &caption, int tag, TRadioPanel *panel, const QString &text);
+    // Puts the window where its panel was designed, shifted as far as board
+    // (the board picture) has moved since its first paint; without a panel,
+    // 38 pixels below board. Both count from the screen that shows board, and
+    // the window is kept on that screen.
+    void Place(const QWidget *board);
+    // Shows the window in front, focused on the panel, or on Done without one.
+    void ShowFocused();
+
+    TStatusBar *popupStatus() const { return m_popupStatus; }
+    // The highlight that built the window: its owner.
+    TBoardHighlight *highlight() const;
     // Close as soon as the pointer leaves the window (set when the pointer
     // moved from the highlight straight into the window).
     bool closeOnLeave() const { return m_closeOnLeave; }
     void setCloseOnLeave(bool value) { m_closeOnLeave = value; }
 
+signals:
+    // The window became the active window, or stopped being it.
+    void activeChanged(bool active);
+    // The window was closed, which only hides it.
+    void closed();
+    void previousClicked();
+    void nextClicked();
+
 protected:
-    // Lights the linked set while the window is active, then the panel's handlers.
     void Activated(bool active) override;
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
-    QPointer<QStatusBar> m_popupStatus;
-    TBoardHighlight *m_highlight = nullptr; // the owner, which outlives the window
+    // Sizes the window and lays out its parts for a window frame of this size.
+    void applyFrame(const QMargins &frame);
+    void keepOnScreen();
+    // The frame around the pop-ups shown so far; none before the first.
+    static QMargins frameOfShownPopups();
+    QMargins shownFrame() const;
+
+    QPointer<TStatusBar> m_popupStatus;
+    QPointer<TRadioPanel> m_panel;
+    QPointer<QPushButton> m_previous;
+    QPointer<QPushButton> m_next;
+    QPointer<QPushButton> m_done;
+    QPointer<QPlainTextEdit> m_memo;
+    QPoint m_designPos;  // where the panel was designed on its first window
+    QSize m_panelClient; // the client size the panel asks for
+    QPoint m_placed;     // where Place put the window, before keeping it on screen
+    QRect m_screen;      // the screen it is kept on
+    QMargins m_frame;    // the window frame the size and place allow for
+    int m_memoHeight = 58;
+    bool m_hasPanel = false;
+    bool m_frameSeen = false;
     bool m_closeOnLeave = false;
 };

@@ -180,9 +180,9 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
 {
     bool changed = false;
     for (QObject *child : children()) {
-        if (!IsClass(child, "TTwoJumper"))
+        auto *j = exactCast<TTwoJumper>(child);
+        if (!j)
             continue;
-        auto *j = static_cast<TTwoJumper *>(child);
         const bool closed = j == jumper;
         if (j->closed() != closed)
             changed = true;
@@ -192,13 +192,18 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
         m_onRadioChange(jumper);
 }
 
-void TRadioPanel::paintEvent(QPaintEvent *)
+void TRadioPanel::PreparePaint()
 {
     // A panel seen in a design tool hides itself once, so it is stored hidden.
     if (IsDesigning(this) && !m_designHidden) {
         m_designHidden = true;
         setVisible(false);
     }
+}
+
+void TRadioPanel::paintEvent(QPaintEvent *)
+{
+    PreparePaint();
     QPainter painter(this);
     QRect r = rect();
     const QPalette pal = palette();

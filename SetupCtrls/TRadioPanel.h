@@ -101,6 +101,9 @@ public:
     void SelectJumper(TTwoJumper *jumper);
 
 protected:
+    // What a paint does before drawing: in a design tool, the first paint
+    // hides the panel.
+    void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
 
 private:

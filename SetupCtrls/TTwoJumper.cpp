@@ -20,11 +20,8 @@ void TTwoJumper::Click()
 {
     m_closed = !m_closed;
     update();
-    if (IsClass(parent(), "TRadioPanel")) {
-        auto *panel = static_cast<TRadioPanel *>(parent());
-        if (panel->radioEnabled())
-            panel->SelectJumper(this);
-    }
+    if (auto *panel = exactCast<TRadioPanel>(parent()); panel && panel->radioEnabled())
+        panel->SelectJumper(this);
     TJumper::Click();
 }
 

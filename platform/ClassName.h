@@ -2,20 +2,17 @@
 
 #include <QObject>
 
-// Exact run-time class test: a derived class does not pass.
-inline bool IsClass(const QObject *object, const char *className)
+// The object as a T when its run-time class is exactly T, else null: an object
+// of a class derived from T does not pass. QObject::inherits or qobject_cast
+// answer the derived-class question.
+template <typename T> T *exactCast(QObject *object)
 {
-    return object && qstrcmp(object->metaObject()->className(), className) == 0;
+    return object && object->metaObject() == &T::staticMetaObject ? static_cast<T *>(object)
+                                                                  : nullptr;
 }
 
-// The class itself or any class derived from it.
-inline bool InheritsClass(const QObject *object, const char *className)
+template <typename T> const T *exactCast(const QObject *object)
 {
-    if (!object)
-        return false;
-    for (const QMetaObject *mo = object->metaObject(); mo; mo = mo->superClass()) {
-        if (qstrcmp(mo->className(), className) == 0)
-            return true;
-    }
-    return false;
+    return object && object->metaObject() == &T::staticMetaObject ? static_cast<const T *>(object)
+                                                                  : nullptr;
 }

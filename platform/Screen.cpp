@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 std::optional<QSize> &screenOverride()
@@ -19,6 +20,17 @@ QSize ScreenSize()
     if (QScreen *screen = QGuiApplication::primaryScreen())
         return screen->geometry().size();
     return {};
+}
+
+QRect ScreenGeometryOf(const QWidget *widget)
+{
+    QScreen *screen = widget ? widget->window()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QRect geometry = screen ? screen->geometry() : QRect();
+    if (screenOverride())
+        geometry.setSize(*screenOverride());
+    return geometry;
 }
 
 void SetScreenSizeOverride(std::optional<QSize> size)

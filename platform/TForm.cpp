@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "Application.h"
+#include "Fonts.h"
 #include "TButton.h"
 #include "TMenu.h"
 
@@ -20,6 +21,9 @@ TForm::TForm(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags
     // Sizes come from the design, not from what the layout would like.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setColor(m_color);
+    // A form's controls take its font unless they set their own, and a form
+    // of the platform the designs come from starts with this one.
+    setFont(DefaultFormFont());
     RegisterMainFormCandidate(this);
 }
 

@@ -11,6 +11,8 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
+#include <QApplication>
+
 static void initResources()
 {
     Q_INIT_RESOURCE(template);
@@ -32,6 +34,13 @@ TMainForm::TMainForm(const QString &designFile, QWidget *parent) : TForm(parent)
 QString TMainForm::designFile()
 {
     return QStringLiteral(":/template/MainForm.json");
+}
+
+int TMainForm::Run()
+{
+    TMainForm form;
+    form.Show();
+    return QApplication::exec();
 }
 
 void TMainForm::Exit2Click(QObject *)

@@ -26,6 +26,11 @@ public:
 
     static QString designFile();
 
+    // The program's run: shows the main window and runs the event loop until
+    // the window closes. The window and every component of its design are
+    // gone when this returns.
+    static int Run();
+
     // The option groups' components by their design names (null when the design lacks one).
     TRadioPanel *IRQTPanel() const;
     TComboBox *IRQTBox() const;

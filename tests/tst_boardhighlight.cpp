@@ -1,4 +1,5 @@
 #include "RenderRing.h"
+#include "RingReference.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComponent.h"
@@ -299,10 +300,11 @@ private slots:
         QTest::addColumn<bool>("hot");
         QTest::addColumn<bool>("popupActive");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("neither") << false << false << "idle";
-        QTest::newRow("hot") << true << false << "lit";
-        QTest::newRow("pop-up active") << false << true << "lit";
-        QTest::newRow("both") << true << true << "flare";
+        QTest::addColumn<float>("strength");
+        QTest::newRow("neither") << false << false << "idle" << 0.5f;
+        QTest::newRow("hot") << true << false << "lit" << 0.75f;
+        QTest::newRow("pop-up active") << false << true << "lit" << 0.75f;
+        QTest::newRow("both") << true << true << "flare" << 1.0f;
     }
 
     void paintShowsChosenImage()
@@ -310,6 +312,7 @@ private slots:
         QFETCH(bool, hot);
         QFETCH(bool, popupActive);
         QFETCH(QString, shown);
+        QFETCH(float, strength);
         QWidget host;
         auto *board = new TBoardImage(&host);
         board->setPicture(noise(40, 40, 3));
@@ -324,10 +327,16 @@ private slots:
         QCOMPARE(&h->currentImage(), &expected);
         const QImage screen = screenOf(h);
         QCOMPARE(screen, asColour(expected));
-        // The flare crest at the right end of the middle row.
-        const QRgb crest = shown == QLatin1String("flare") ? 0xFFFFFFFFu : screen.pixel(15, 8);
+        // The flare crest at the right end of the middle row, as the plain
+        // per-pixel blend makes it from the pixels beneath: white in the
+        // flare, the photograph tinted in the other looks.
+        const bool flare = shown == QLatin1String("flare");
+        QImage reference = h->PixelsBeneath();
+        RenderRingPerPixel(reference, 16, 16, flare, clYellow, strength);
+        const QRgb crest = reference.pixel(15, 8) | 0xFF000000u;
         QCOMPARE(screen.pixel(15, 8), crest);
-        if (shown == QLatin1String("flare"))
+        QCOMPARE(crest == 0xFFFFFFFFu, flare);
+        if (flare)
             QCOMPARE(qAlpha(expected.pixel(15, 8)), 0);
     }
 

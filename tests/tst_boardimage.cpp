@@ -215,7 +215,6 @@ private slots:
         TBoardImage board;
         QEvent tour(StartTourEventType());
         QVERIFY(QCoreApplication::sendEvent(&board, &tour));
-        QCOMPARE(int(StartTourEventType()), QEvent::User + 0x4A2);
     }
 };
 

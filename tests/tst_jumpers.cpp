@@ -349,6 +349,8 @@ private slots:
         QCOMPARE(pixelAt(jumper.grab().toImage(), {0, 0}), expected);
     }
 
+    // Without a border the outlines take the fill colour, except the three-pin
+    // cap's, which stays black.
     void borderNoneOutlinesInFillColour_data()
     {
         QTest::addColumn<int>("pins");
@@ -357,7 +359,11 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::newRow("open body edge") << 2 << 0 << QPoint(1, 9) << int(Body);
         QTest::newRow("closed cap edge") << 2 << 1 << QPoint(0, 0) << int(Cap);
-        QTest::newRow("three-pin cap edge") << 3 << int(jsRight) << QPoint(15, 9) << int(Cap);
+        QTest::newRow("three-pin body edge") << 3 << int(jsRight) << QPoint(1, 9) << int(Body);
+        QTest::newRow("three-pin right cap edge")
+            << 3 << int(jsRight) << QPoint(15, 9) << int(Outline);
+        QTest::newRow("three-pin left cap corner")
+            << 3 << int(jsLeft) << QPoint(0, 0) << int(Outline);
     }
 
     void borderNoneOutlinesInFillColour()
@@ -375,32 +381,49 @@ private slots:
         QCOMPARE(pixelAt(RenderJumper(look), point), roleColor(role));
     }
 
-    // The turn is exact: a marked pixel lands where each orientation says.
+    // The turn is exact: every pixel of the drawing lands where the
+    // orientation's rule puts it, on an image whose pixels all differ.
     void turnMapsEveryPixel_data()
     {
         QTest::addColumn<int>("orientation");
-        QTest::addColumn<QPoint>("target"); // where drawing (1, 0) of a 4 x 3 image goes
-        QTest::newRow("up") << int(otUp) << QPoint(1, 0);
-        QTest::newRow("down") << int(otDown) << QPoint(2, 2);
-        QTest::newRow("left") << int(otLeft) << QPoint(0, 2);
-        QTest::newRow("right") << int(otRight) << QPoint(2, 1);
+        QTest::addColumn<QSize>("drawing");
+        for (const QSize size : {QSize(5, 3), QSize(4, 4), QSize(34, 18)}) {
+            const QByteArray suffix =
+                " " + QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QTest::newRow("up" + suffix) << int(otUp) << size;
+            QTest::newRow("down" + suffix) << int(otDown) << size;
+            QTest::newRow("left" + suffix) << int(otLeft) << size;
+            QTest::newRow("right" + suffix) << int(otRight) << size;
+        }
     }
 
     void turnMapsEveryPixel()
     {
         QFETCH(int, orientation);
-        QFETCH(QPoint, target);
-        QImage drawing(4, 3, QImage::Format_RGB32);
-        drawing.fill(Qt::black);
-        drawing.setPixel(1, 0, qRgb(255, 0, 0));
-        const QImage out = TurnJumperDrawing(drawing, TOrientationType(orientation));
-        QCOMPARE(out.size(), IsVertical(TOrientationType(orientation)) ? QSize(3, 4) : QSize(4, 3));
-        int marked = 0;
-        for (int y = 0; y < out.height(); ++y)
-            for (int x = 0; x < out.width(); ++x)
-                marked += out.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
-        QCOMPARE(marked, 1);
-        QCOMPARE(out.pixel(target), qRgb(255, 0, 0));
+        QFETCH(QSize, drawing);
+        const int W = drawing.width();
+        const int H = drawing.height();
+        QImage in(drawing, QImage::Format_RGB32);
+        for (int j = 0; j < H; ++j)
+            for (int i = 0; i < W; ++i)
+                in.setPixel(i, j, qRgb(i * 7, j * 13, (i + j * W) % 256));
+        const auto o = TOrientationType(orientation);
+        QImage expected(IsVertical(o) ? QSize(H, W) : drawing, QImage::Format_RGB32);
+        for (int j = 0; j < H; ++j) {
+            for (int i = 0; i < W; ++i) {
+                QPoint to(i, j);
+                if (o == otDown)
+                    to = QPoint(W - 1 - i, H - 1 - j);
+                else if (o == otLeft)
+                    to = QPoint(j, W - 1 - i);
+                else if (o == otRight)
+                    to = QPoint(H - 1 - j, i);
+                expected.setPixel(to, in.pixel(i, j));
+            }
+        }
+        const QImage out = TurnJumperDrawing(in, o);
+        QCOMPARE(out.format(), QImage::Format_RGB32);
+        QCOMPARE(out, expected);
     }
 };
 

@@ -1,9 +1,14 @@
+#include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "THelpForm.h"
 #include "TMainForm.h"
 #include "TMenu.h"
+#include "TPopupForm.h"
+#include "TSetupSupporter.h"
 
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 class tst_MainForm : public QObject
@@ -82,22 +87,49 @@ private slots:
             QCOMPARE(shot.pixel(p), photo.pixel(p));
     }
 
-    void exitClosesTheWindowAndEndsTheProgram()
+    // The program's own run: File > Exit closes the main window, the event
+    // loop ends although a pinned pop-up and the instructions window are
+    // still open, and when the run returns the window and every component of
+    // its design are gone.
+    void exitEndsTheRunAndDestroysEveryComponent()
     {
-        QPointer<TMainForm> form = new TMainForm;
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<TBoardImage> board = form->findChild<TBoardImage *>("BoardImage1");
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        auto *exitItem = form->findChild<TMenuItem *>("Exit2");
-        QVERIFY(exitItem);
-        exitItem->trigger();
-        QTRY_VERIFY(!form);
-        // No window is left open, so the application's event loop ends.
-        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-        for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        QVERIFY(!board); // closing destroys every component
+        QList<QPointer<QObject>> components;
+        bool popupShown = false;
+        bool instructionsShown = false;
+        QTimer::singleShot(0, [&] {
+            TMainForm *form = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *f = qobject_cast<TMainForm *>(w); f && f->isVisible())
+                    form = f;
+            }
+            if (!form || !QTest::qWaitForWindowExposed(form)) {
+                QCoreApplication::exit(1);
+                return;
+            }
+            TSetupSupporter *sup = form->SetSup();
+            instructionsShown = QTest::qWaitFor(
+                [&] { return sup && sup->helpForm() && sup->helpForm()->isVisible(); });
+            // The entry is there once the highlights have painted.
+            TMenuItem *entry = nullptr;
+            if (QTest::qWaitFor(
+                    [&] { return entry = form->findChild<TMenuItem *>("BufferEnabling1"); })) {
+                entry->trigger();
+                auto *ben = form->findChild<TBoardHighlight *>("BENHighlight");
+                popupShown = ben->popup() && ben->popup()->isVisible() && ben->pinned();
+            }
+            components << form;
+            for (QObject *c : form->findChildren<QObject *>())
+                components << c;
+            form->findChild<TMenuItem *>("Exit2")->trigger();
+        });
+
+        QCOMPARE(TMainForm::Run(), 0);
+        QVERIFY(instructionsShown);
+        QVERIFY(popupShown);
+        QVERIFY(components.size() > 1);
+        for (const QPointer<QObject> &c : std::as_const(components))
+            QVERIFY(!c);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };
 

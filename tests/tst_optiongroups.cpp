@@ -1,6 +1,8 @@
+#include "TBoardHighlight.h"
 #include "TComboBox.h"
 #include "TLabel.h"
 #include "TMainForm.h"
+#include "TPopupForm.h"
 #include "TRadioPanel.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
@@ -9,37 +11,43 @@
 #include <QtTest>
 #include <memory>
 
-// The option groups of the real main window, each moved into a window of its
-// own with a button outside the panel, the way a pop-up window holds it.
+// The option groups of the real main window, each in the pop-up window its
+// highlight opens for it.
 class tst_OptionGroups : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<QWidget> popup;
     QPushButton *done = nullptr;
     TRadioPanel *panel = nullptr;
     TComboBox *box = nullptr;
 
+    // Opens the pop-up of the highlight showing the panel, as choosing its
+    // menu entry does. Opening focuses the panel, so the list shows its
+    // first entry.
     void host(const QString &panelName)
     {
         panel = form->findChild<TRadioPanel *>(panelName);
         QVERIFY(panel);
         box = panel->findChild<TComboBox *>();
         QVERIFY(box);
-        popup = std::make_unique<QWidget>();
-        popup->setFont(form->font());
-        popup->resize(panel->width(), panel->height() + 40);
-        panel->setParent(popup.get());
-        panel->move(0, 0);
-        panel->setVisible(true);
-        panel->setHosted(true);
-        done = new QPushButton(QStringLiteral("Done"), popup.get());
-        done->move(6, panel->height() + 6);
-        done->setFocus();
-        popup->show();
-        QVERIFY(QTest::qWaitForWindowActive(popup.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), done);
+        TBoardHighlight *owner = nullptr;
+        for (TBoardHighlight *h : form->findChildren<TBoardHighlight *>()) {
+            if (h->radioPanel() == panel)
+                owner = h;
+        }
+        QVERIFY(owner);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        owner->MenuItemClick(owner);
+        TPopupForm *popup = owner->popup();
+        QVERIFY(popup);
+        QCOMPARE(panel->window(), popup);
+        done = popup->findChild<QPushButton *>(QStringLiteral("DoneButton"));
+        QVERIFY(done);
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        QTRY_VERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(box->itemIndex(), 0);
     }
 
     // The user picks the entry below or above in the list.
@@ -69,11 +77,7 @@ private slots:
         form = std::make_unique<TMainForm>();
     }
 
-    void cleanup()
-    {
-        popup.reset();
-        form.reset();
-    }
+    void cleanup() { form.reset(); }
 
     // The design as it is stored: positions, captions, lists and jumper settings.
     void design_data()
@@ -82,26 +86,37 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("parentName");
         QTest::addColumn<QRect>("bounds"); // labels: position only
-        QTest::addColumn<QString>("text"); // label caption, list items or jumper state
+        // Panel's Lines (one per line), label caption, list items or jumper state.
+        QTest::addColumn<QString>("text");
         auto row = [](const char *name, const char *cls, const char *parent, QRect r,
                       const char *text) {
             QTest::newRow(name) << name << cls << parent << r << text;
         };
-        row("BENPanel", "TRadioPanel", "", {589, 22, 204, 99}, "");
+        row("BENPanel", "TRadioPanel", "", {589, 22, 204, 99},
+            "A means of enabling or disabling (tristating) the 74LS245 input/output buffers "
+            "under program control is provided at the jumper position labeled TST/BEN.  When "
+            "the jumper is in the BEN (Buffer Enable) position, the I/O buffers are always "
+            "enabled.  When the jumper is in the TST (Tristate) position, enabled/disabled "
+            "state is controlled by a control register");
         row("ClockBox", "TComboBox", "BENPanel", {15, 35, 130, 21},
             "Always Enabled|Software Enabled");
         row("ClockJumper", "TThreeJumper", "BENPanel", {161, 25, 18, 43}, "jsRight otRight");
         row("Label13", "TLabel", "BENPanel", {160, 9, 0, 0}, "TST");
         row("Label14", "TLabel", "BENPanel", {159, 72, 0, 0}, "BEN");
-        row("IRQDPanel", "TRadioPanel", "", {-82, 72, 195, 93}, "");
+        row("IRQDPanel", "TRadioPanel", "", {-82, 72, 195, 93},
+            "Install the IRQD jumper to enable the Digital I/O or External Input interrupts.");
         row("IRQDBox", "TComboBox", "IRQDPanel", {29, 13, 133, 21}, "Disabled|Enabled");
         row("IRQDJumper", "TTwoJumper", "IRQDPanel", {78, 60, 34, 18}, "open otUp");
         row("Label23", "TLabel", "IRQDPanel", {79, 45, 0, 0}, "IRQD bold");
-        row("IRQTPanel", "TRadioPanel", "", {128, 176, 194, 89}, "");
+        row("IRQTPanel", "TRadioPanel", "", {128, 176, 194, 89},
+            "Install the IRQT jumper to enable the Timer generated interrupt.");
         row("IRQTBox", "TComboBox", "IRQTPanel", {26, 11, 137, 21}, "Disabled|Enabled");
         row("IRQTJumper", "TTwoJumper", "IRQTPanel", {80, 56, 34, 18}, "open otUp");
         row("Label1", "TLabel", "IRQTPanel", {82, 38, 0, 0}, "IRQT bold");
-        row("IntPanel", "TRadioPanel", "", {160, 424, 194, 100}, "");
+        row("IntPanel", "TRadioPanel", "", {160, 424, 194, 100},
+            "Place the INTSEL0 jumper in the INT position to select the Digital I/O interrupt.\n"
+            "Place the INTSEL0 jumper in the EXT position to select the External Input "
+            "interrupt.");
         row("IntBox", "TComboBox", "IntPanel", {24, 16, 145, 21},
             "Select External|Select Internal");
         row("IntJumper", "TThreeJumper", "IntPanel", {72, 64, 43, 18}, "jsRight otUp");
@@ -131,7 +146,7 @@ private slots:
             QCOMPARE(p->memoHeight(), 58);
             QCOMPARE(p->finalAnchors(), TAnchors(akLeft | akTop));
             QCOMPARE(p->bevelOuter(), bvNone);
-            QVERIFY(!p->lines().isEmpty());
+            QCOMPARE(p->lines().join(QLatin1Char('\n')), text);
             QVERIFY(p->onEnter());
         } else if (auto *b = qobject_cast<TComboBox *>(w)) {
             QCOMPARE(b->size(), bounds.size());
@@ -213,7 +228,9 @@ private slots:
         QFETCH(QString, jumperName);
         host(panelName);
         auto *jumper = panel->findChild<TTwoJumper *>(jumperName);
-        QCOMPARE(box->itemIndex(), -1);
+        // Opening showed the first entry and left the jumper as designed.
+        QCOMPARE(box->itemIndex(), 0);
+        QVERIFY(!jumper->closed());
         const QList<bool> closed = {true, false, true};
         for (bool c : closed) {
             QTest::mouseClick(jumper, Qt::LeftButton, {}, QPoint(3, 3));

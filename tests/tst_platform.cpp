@@ -5,8 +5,10 @@
 #include "TComponent.h"
 #include "TControl.h"
 #include "TForm.h"
+#include "TStatusBar.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QtTest>
 
 class TBase : public QObject
@@ -85,14 +87,19 @@ private slots:
         QCOMPARE(Round(float(value)), rounded);
     }
 
-    void classNameTests()
+    // The exact class passes, a derived class does not, and the answer is
+    // the object itself, typed.
+    void exactClassCast()
     {
         TDerived derived;
-        QVERIFY(IsClass(&derived, "TDerived"));
-        QVERIFY(!IsClass(&derived, "TBase"));
-        QVERIFY(InheritsClass(&derived, "TBase"));
-        QVERIFY(!InheritsClass(&derived, "TForm"));
-        QVERIFY(!IsClass(nullptr, "TDerived"));
+        TBase base;
+        QObject *asObject = &derived;
+        QCOMPARE(exactCast<TDerived>(asObject), &derived);
+        QCOMPARE(exactCast<TBase>(asObject), nullptr);
+        QCOMPARE(exactCast<TBase>(static_cast<QObject *>(&base)), &base);
+        const QObject *constObject = &derived;
+        QCOMPARE(exactCast<TDerived>(constObject), &derived);
+        QCOMPARE(exactCast<TDerived>(static_cast<QObject *>(nullptr)), nullptr);
     }
 
     void uniqueNames()
@@ -189,6 +196,52 @@ private slots:
         QVERIFY(form.outerWidth() >= form.clientWidth());
         QCOMPARE(TForm::formOfClientArea(form.clientArea()), &form);
         QCOMPARE(TForm::formOfClientArea(&form), nullptr);
+    }
+
+    // Forms start with the platform's form font, which their controls take.
+    void formFont()
+    {
+        TForm form;
+        auto *child = new QWidget(form.clientArea());
+        QCOMPARE(form.font().family(), QString("MS Sans Serif"));
+        QCOMPARE(form.font().pixelSize(), 11);
+        QCOMPARE(child->font(), form.font());
+    }
+
+    // Panels side by side, the last one to the bar's right end; a bevel is a
+    // one-pixel shade, dark above and left when lowered, light when raised.
+    void statusPanels_data()
+    {
+        QTest::addColumn<int>("bevel");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<QColor>("bottomRight");
+        const QColor face(Qt::gray), dark(Qt::darkBlue), light(Qt::yellow);
+        QTest::newRow("none") << int(pbNone) << face << face;
+        QTest::newRow("lowered") << int(pbLowered) << dark << light;
+        QTest::newRow("raised") << int(pbRaised) << light << dark;
+    }
+
+    void statusPanels()
+    {
+        QFETCH(int, bevel);
+        QFETCH(QColor, topLeft);
+        QFETCH(QColor, bottomRight);
+        QPalette palette(Qt::gray);
+        palette.setColor(QPalette::Dark, Qt::darkBlue);
+        palette.setColor(QPalette::Light, Qt::yellow);
+        QImage bar(100, 19, QImage::Format_RGB32);
+        bar.fill(Qt::gray);
+        QPainter painter(&bar);
+        // A first panel 30 wide, the second one to the end.
+        PaintStatusPanels(
+            painter, bar.rect(), palette,
+            {TStatusPanel{"", pbNone, 30}, TStatusPanel{"", TStatusPanelBevel(bevel)}});
+        painter.end();
+        QCOMPARE(bar.pixelColor(30, 0), topLeft);
+        QCOMPARE(bar.pixelColor(30, 18), bottomRight);
+        QCOMPARE(bar.pixelColor(99, 18), bottomRight);
+        QCOMPARE(bar.pixelColor(29, 0), QColor(Qt::gray));
+        QCOMPARE(bar.pixelColor(50, 9), QColor(Qt::gray));
     }
 };
 

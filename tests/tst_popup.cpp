@@ -1,7 +1,9 @@
 #include "MessageBox.h"
 #include "OffscreenMain.h"
+#include "Screen.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TComboBox.h"
 #include "TComponent.h"
 #include "TMainForm.h"
 #include "TMenu.h"
@@ -54,6 +56,7 @@ private slots:
     {
         form.reset();
         SetMessageBoxAnswerer({});
+        SetScreenSizeOverride(std::nullopt);
     }
 
     // One highlight through sequences of pointer and menu actions.
@@ -167,6 +170,9 @@ private slots:
         }
         QCOMPARE(popup->popupStatus()->objectName(), QString("PopupStatus"));
         QCOMPARE(popup->popupStatus()->geometry(), QRect(0, 189, 194, 19));
+        // One empty panel without a bevel.
+        const QList<TStatusPanel> onePanel = {TStatusPanel{"", pbNone}};
+        QCOMPARE(popup->popupStatus()->panels(), onePanel);
         // The panel has the focus, so its enter handler runs.
         QTRY_VERIFY(p->isAncestorOf(QApplication::focusWidget()) ||
                     QApplication::focusWidget() == p);
@@ -186,19 +192,32 @@ private slots:
         QTest::addColumn<QSize>("windowSize");
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("screen"); // a pretended screen size, if valid
         // Designed place plus the board's shift (430, 352 when maximised).
-        QTest::newRow("panel where designed")
-            << QByteArray("A1") << wsMaximized << QSize() << QPoint(930, 752) << QSize(194, 208);
+        QTest::newRow("panel where designed") << QByteArray("A1") << wsMaximized << QSize()
+                                              << QPoint(930, 752) << QSize(194, 208) << QSize();
         QTest::newRow("pulled back from the right edge")
-            << QByteArray("B") << wsMaximized << QSize() << QPoint(1060, 752) << QSize(220, 211);
+            << QByteArray("B") << wsMaximized << QSize() << QPoint(1060, 752) << QSize(220, 211)
+            << QSize();
         QTest::newRow("panel designed off the screen, board shifted")
-            << QByteArray("D") << wsMaximized << QSize() << QPoint(348, 424) << QSize(195, 202);
+            << QByteArray("D") << wsMaximized << QSize() << QPoint(348, 424) << QSize(195, 202)
+            << QSize();
         // In a window just as wide as the board, the board barely moves and the
         // designed Left of -82 would put the window off the screen.
         QTest::newRow("panel designed off the screen, pulled back to 0")
-            << QByteArray("D") << wsNormal << QSize(420, 330) << QPoint(0, 77) << QSize(195, 202);
+            << QByteArray("D") << wsNormal << QSize(420, 330) << QPoint(0, 77) << QSize(195, 202)
+            << QSize();
         QTest::newRow("no panel: 38 below the board")
-            << QByteArray("N") << wsMaximized << QSize() << QPoint(440, 700) << QSize(194, 141);
+            << QByteArray("N") << wsMaximized << QSize() << QPoint(440, 700) << QSize(194, 141)
+            << QSize();
+        // A window larger than the screen: pulled back past the screen's start
+        // unless it began before it.
+        QTest::newRow("larger than the screen")
+            << QByteArray("A1") << wsMaximized << QSize() << QPoint(-44, -58) << QSize(194, 208)
+            << QSize(150, 150);
+        QTest::newRow("larger than the screen, begun before it")
+            << QByteArray("D") << wsNormal << QSize(420, 330) << QPoint(0, -52) << QSize(195, 202)
+            << QSize(150, 150);
     }
 
     void placement()
@@ -208,7 +227,10 @@ private slots:
         QFETCH(QSize, windowSize);
         QFETCH(QPoint, topLeft);
         QFETCH(QSize, size);
+        QFETCH(QSize, screen);
         QVERIFY(showFixture(state, windowSize));
+        if (screen.isValid())
+            SetScreenSizeOverride(screen);
         TBoardHighlight *x = h(highlight.constData());
         QTest::mouseMove(x, QPoint(15, 15));
         QVERIFY(x->popup() && x->popup()->isVisible());
@@ -227,6 +249,7 @@ private slots:
         // The member entered first builds the one window; the other finds it.
         QVERIFY(a2->popup());
         QVERIFY(!a1->popup());
+        QCOMPARE(a1->linkedPopup(), a2->popup());
         int windows = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             windows += w->windowTitle() == "Alpha";
@@ -324,6 +347,76 @@ private slots:
         QCOMPARE(asked,
                  QStringList{"A1's RadioPanel property changed. Synchronize linked component A2?"});
         QCOMPARE(a2->radioPanel() == fresh, synchronized);
+    }
+
+    // Whether a window exists already is asked of every window: one that
+    // bears the caption and the tag stops the building, set member or not.
+    void windowOfTheSameCaptionAndTagIsTheSetsWindow_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("built");
+        QTest::newRow("same caption and tag") << "Beta" << int(htSettings) << false;
+        QTest::newRow("another tag") << "Beta" << int(htOptions) << true;
+        QTest::newRow("another caption") << "&Beta" << int(htSettings) << true;
+    }
+
+    void windowOfTheSameCaptionAndTagIsTheSetsWindow()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, tag);
+        QFETCH(bool, built);
+        QVERIFY(showFixture());
+        TForm other;
+        other.setWindowTitle(caption);
+        other.setTag(tag);
+        TBoardHighlight *b = h("B");
+        QTest::mouseMove(b, QPoint(15, 15));
+        QVERIFY(b->hot());
+        QCOMPARE(b->popup() != nullptr, built);
+        QCOMPARE(panel("PanelB")->hosted(), built);
+    }
+
+    // A panel takes the font of the window it moves into. In each product
+    // pop-up every control without a font of its own shows the main window's.
+    void productPopupsShowTheWindowFont_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::newRow("IRQD") << "IRQDHighlight1";
+        QTest::newRow("BEN") << "BENHighlight";
+        QTest::newRow("IRQT") << "IRQTHighlight";
+        QTest::newRow("Int") << "IntHighLight";
+    }
+
+    void productPopupsShowTheWindowFont()
+    {
+        QFETCH(QString, highlight);
+        form = std::make_unique<TMainForm>();
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *x = form->findChild<TBoardHighlight *>(highlight);
+        QVERIFY(x);
+        x->MenuItemClick(x);
+        TPopupForm *popup = x->popup();
+        QVERIFY(popup && popup->isVisible());
+        const QFont expected = form->font();
+        QCOMPARE(expected.family(), QString("MS Sans Serif"));
+        QCOMPARE(expected.pixelSize(), 11);
+        QStringList checked;
+        for (QWidget *w : popup->findChildren<QWidget *>()) {
+            if (w->testAttribute(Qt::WA_SetFont))
+                continue;
+            const QString where = w->objectName() + " " + w->metaObject()->className();
+            QVERIFY2(w->font().family() == expected.family(), qPrintable(where));
+            QVERIFY2(w->font().pixelSize() == expected.pixelSize(), qPrintable(where));
+            checked << w->objectName();
+        }
+        // The panel, its list and the window's own parts are among them.
+        const QStringList parts = {x->radioPanel()->objectName(),
+                                   x->radioPanel()->findChild<TComboBox *>()->objectName(),
+                                   "StatusMemo", "DoneButton", "PopupStatus"};
+        for (const QString &part : parts)
+            QVERIFY2(checked.contains(part), qPrintable(part));
     }
 
     // Without a pop-up nothing would ever unlight the ring; leaving does.

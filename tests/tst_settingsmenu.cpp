@@ -3,6 +3,7 @@
 
 #include "OffscreenMain.h"
 #include "TBoardHighlight.h"
+#include "TBoardImage.h"
 #include "TMainForm.h"
 #include "TMenu.h"
 #include "TPopupForm.h"
@@ -52,7 +53,7 @@ QStringList menuTree(const TMainMenu *menu)
 bool isHighlightGroup(const TMenuItem *item)
 {
     for (THighlightType type : {htSettings, htCalibration, htOptions}) {
-        if (item->text() == TBoardHighlight::GroupCaption(type))
+        if (item->text() == THighlightMenu::GroupCaption(type))
             return true;
     }
     return false;
@@ -198,6 +199,58 @@ private slots:
                 QCOMPARE(form->findChild<TMenuItem *>(entry->objectName()), entry);
             }
         }
+    }
+
+    // Highlights register at their first paint in the order given. Each type's
+    // group comes once, in the order Settings, Calibration, Options, before
+    // Help, whatever order the types come in; an empty title makes its group
+    // but no entry.
+    void groupsInTheirPlace_data()
+    {
+        QTest::addColumn<QStringList>("highlights"); // "type:title"
+        QTest::addColumn<QStringList>("tree");
+        const QString s = "htSettings:&S", c = "htCalibration:&C", o = "htOptions:&O";
+        const QStringList allThree = {"File1=&File []", "Settings1=&Settings [S1=&S]",
+                                      "Calibration1=&Calibration [C1=&C]",
+                                      "Options1=&Options [O1=&O]", "Help1=&Help []"};
+        QTest::newRow("settings, calibration, options") << QStringList{s, c, o} << allThree;
+        QTest::newRow("settings, options, calibration") << QStringList{s, o, c} << allThree;
+        QTest::newRow("calibration, settings, options") << QStringList{c, s, o} << allThree;
+        QTest::newRow("calibration, options, settings") << QStringList{c, o, s} << allThree;
+        QTest::newRow("options, settings, calibration") << QStringList{o, s, c} << allThree;
+        QTest::newRow("options, calibration, settings") << QStringList{o, c, s} << allThree;
+        QTest::newRow("empty title first makes its group")
+            << QStringList{"htCalibration:"}
+            << QStringList{"File1=&File []", "Calibration1=&Calibration []", "Help1=&Help []"};
+        QTest::newRow("empty title first, then a titled one")
+            << QStringList{"htOptions:", "htOptions:&O"}
+            << QStringList{"File1=&File []", "Options1=&Options [O1=&O]", "Help1=&Help []"};
+    }
+
+    void groupsInTheirPlace()
+    {
+        QFETCH(QStringList, highlights);
+        QFETCH(QStringList, tree);
+        QWidget owner;
+        auto *menu = new TMainMenu(&owner);
+        for (const char *name : {"File", "Help"}) {
+            auto *top = new TMenuItem(&owner);
+            top->setObjectName(QString(name) + "1");
+            top->setCaption("&" + QString(name));
+            menu->Add(top);
+        }
+        auto *board = new TBoardImage(&owner);
+        board->setMenu(menu);
+        const QMetaEnum types = QMetaEnum::fromType<THighlightType>();
+        for (const QString &highlight : highlights) {
+            const QStringList parts = highlight.split(':');
+            auto *h = new TBoardHighlight(board);
+            h->setHighlightType(THighlightType(types.keyToValue(qPrintable(parts[0]))));
+            h->setTitle(parts[1]);
+            h->grab();
+            QVERIFY(h->ringsBuilt());
+        }
+        QCOMPARE(menuTree(menu), tree);
     }
 
     // Choosing an entry opens its set's window pinned and checked; choosing it

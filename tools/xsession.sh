@@ -1,8 +1,9 @@
 # Shared by the screenshot tool and the end-to-end tests: a private X server
 # with a window manager. Source it, then call xsession_start / xsession_stop.
 
+# xsession_start [DISPLAY_NUMBER [WIDTHxHEIGHT]]: the screen is 1280x1024 unless given.
 xsession_start() {
-    local display_num=${1:-91}
+    local display_num=${1:-91} size=${2:-1280x1024}
     # Take the first display from there on that no other X server holds.
     while [ -e "/tmp/.X${display_num}-lock" ] || [ -e "/tmp/.X11-unix/X${display_num}" ]; do
         display_num=$((display_num + 1))
@@ -11,7 +12,7 @@ xsession_start() {
     export QT_QPA_PLATFORM=xcb # a real window, even when the caller runs the rest offscreen
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     XSESSION_XVFB=$!
     local i
     for i in $(seq 1 100); do
