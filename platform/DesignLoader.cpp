@@ -560,12 +560,6 @@ void RegisterComponentClass(const QByteArray &className, ComponentFactory factor
     classRegistry().insert(className, std::move(factory));
 }
 
-bool IsComponentClassRegistered(const QByteArray &className)
-{
-    registerPlatformClasses();
-    return classRegistry().contains(className);
-}
-
 void RegisterEventType(QMetaType type, const QByteArray &signature, EventBinder binder)
 {
     eventRegistry().insert(type.id(), {signature, std::move(binder)});

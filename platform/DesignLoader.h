@@ -32,7 +32,6 @@ private:
 // (the widget it sits in, or its owner for components that are not widgets).
 using ComponentFactory = std::function<QObject *(QObject *parent)>;
 void RegisterComponentClass(const QByteArray &className, ComponentFactory factory);
-bool IsComponentClassRegistered(const QByteArray &className);
 
 template <typename T> void RegisterComponentClass()
 {

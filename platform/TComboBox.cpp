@@ -1,10 +1,13 @@
 #include "TComboBox.h"
 
 #include "Application.h"
+#include "TComponent.h"
 
-TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
+TComboBox::TComboBox(QWidget *parent) : QComboBox(parent), m_styleWaits(IsLoadingWithin(parent))
 {
-    setEditable(true);
+    // Designs mostly ask for csDropDownList: a line edit built for the default
+    // style and dropped again would be most of the list's start-up cost.
+    applyStyle();
     setBounds(x(), y(), 145, 21);
     // activated comes from the user's choice only, never from code.
     connect(this, &QComboBox::activated, this, [this] {
@@ -27,10 +30,24 @@ void TComboBox::setComboStyle(TComboBoxStyle style)
     if (m_style == style)
         return;
     m_style = style;
+    applyStyle();
+}
+
+void TComboBox::applyStyle()
+{
     // csDropDown and csSimple take free text; the other styles only pick from the list.
+    const bool editable = m_style == csDropDown || m_style == csSimple;
+    if (m_styleWaits || editable == isEditable())
+        return;
     const int index = currentIndex();
-    setEditable(style == csDropDown || style == csSimple);
+    setEditable(editable);
     setCurrentIndex(index);
+}
+
+void TComboBox::Loaded()
+{
+    m_styleWaits = false;
+    applyStyle();
 }
 
 void TComboBox::setItemHeight(int height)

@@ -16,6 +16,7 @@ using enum StdCtrls::TComboBoxStyle;
 
 // A drop-down list. OnChange reports a choice the user made; setting ItemIndex
 // or Items from code raises nothing. ItemIndex -1 means no entry is selected.
+// Only csDropDown and csSimple have a line edit for free text.
 class TComboBox : public QComboBox
 {
     Q_OBJECT
@@ -62,9 +63,15 @@ public:
     TNotifyEvent onChange() const { return m_onChange; }
     void setOnChange(const TNotifyEvent &handler) { m_onChange = handler; }
 
+    Q_INVOKABLE void Loaded();
+
 private:
+    void applyStyle();
+
     TNotifyEvent m_onChange;
     TComboBoxStyle m_style = csDropDown;
+    // A list that a design builds takes its Style once the design has loaded.
+    bool m_styleWaits = false;
     int m_itemHeight = 16;
     int m_tabOrder = -1;
 };

@@ -18,6 +18,15 @@ void SetComponentState(QObject *component, TComponentState state)
     component->setProperty(kStateProperty, int(state));
 }
 
+bool IsLoadingWithin(const QObject *parent)
+{
+    for (const QObject *o = parent; o; o = o->parent()) {
+        if (IsLoading(o))
+            return true;
+    }
+    return false;
+}
+
 QObject *FindComponent(const QObject *owner, const QString &name)
 {
     if (!owner || name.isEmpty())

@@ -23,6 +23,9 @@ inline bool IsLoading(const QObject *c)
 {
     return ComponentState(c).testFlag(csLoading);
 }
+// Whether a component created under `parent` is being built by a design: the
+// loader marks the form and each component it creates as loading.
+bool IsLoadingWithin(const QObject *parent);
 
 // The owner's component of that name, searched through the owner's whole tree
 // (a control's Qt parent may be a container rather than its owner).

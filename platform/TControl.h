@@ -55,12 +55,7 @@ public:
     // bounds asks CanAutoSize for the size to take instead.
     // Sizing waits while the design is loading and runs once it is done.
     virtual bool AutoSizeActive() const { return false; }
-    virtual bool CanAutoSize(int &newWidth, int &newHeight)
-    {
-        Q_UNUSED(newWidth);
-        Q_UNUSED(newHeight);
-        return false;
-    }
+    virtual bool CanAutoSize(int & /*newWidth*/, int & /*newHeight*/) { return false; }
 
     // Called by the design loader when every component of the design is in place.
     Q_INVOKABLE virtual void Loaded();

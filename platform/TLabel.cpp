@@ -9,7 +9,9 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBounds(x(), y(), 65, 17);
-    adjustBounds();
+    // A design sets the caption and font next; Loaded measures once they are in.
+    if (!IsLoadingWithin(parent))
+        adjustBounds();
 }
 
 void TLabel::setBounds(int left, int top, int width, int height)

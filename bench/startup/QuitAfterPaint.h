@@ -1,25 +1,44 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
-// Ends the application once the watched widget has painted for the first time.
-class QuitAfterPaint : public QObject
+// Reached once when the first paint is complete. A run under callgrind with
+// --dump-before=FirstPaintDone counts the instructions up to here, whatever
+// timers the slowed-down run lets fire before the application ends.
+extern "C" Q_NEVER_INLINE inline void FirstPaintDone()
+{
+    __asm__ __volatile__("" ::: "memory");
+}
+
+// The application of a start-up harness. It ends after the watched widget's
+// first paint, once the event that caused it (the window's whole repaint) has
+// been handled.
+class QuitAfterPaint : public QApplication
 {
 public:
-    explicit QuitAfterPaint(QObject *watched) { watched->installEventFilter(this); }
+    QuitAfterPaint(int &argc, char **argv) : QApplication(argc, argv) {}
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    void watch(const QObject *widget) { m_watched = widget; }
+
+    bool notify(QObject *receiver, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
+        if (receiver == m_watched && event->type() == QEvent::Paint)
+            m_painted = true;
+        ++m_depth;
+        const bool handled = QApplication::notify(receiver, event);
+        if (--m_depth == 0 && m_painted && !m_done) {
             m_done = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            FirstPaintDone();
+            QTimer::singleShot(0, this, &QCoreApplication::quit);
         }
-        return false;
+        return handled;
     }
 
 private:
+    const QObject *m_watched = nullptr;
+    int m_depth = 0;
+    bool m_painted = false;
     bool m_done = false;
 };

@@ -2,13 +2,12 @@
 // menu bar, ending after its first paint.
 #include "QuitAfterPaint.h"
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QuitAfterPaint app(argc, argv);
     QMainWindow window;
     window.setWindowTitle("Setup");
     QMenu *file = window.menuBar()->addMenu("&File");
@@ -20,7 +19,7 @@ int main(int argc, char *argv[])
     client->setAutoFillBackground(true);
     client->setPalette(QPalette(Qt::white));
     window.setCentralWidget(client);
-    QuitAfterPaint quit(client);
+    app.watch(client);
     window.showMaximized();
     return app.exec();
 }

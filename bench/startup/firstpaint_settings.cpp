@@ -3,13 +3,11 @@
 #include "TBoardImage.h"
 #include "TMainForm.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QuitAfterPaint app(argc, argv);
     TMainForm form;
-    QuitAfterPaint quit(form.findChild<TBoardImage *>("BoardImage1"));
+    app.watch(form.findChild<TBoardImage *>("BoardImage1"));
     form.Show();
     return app.exec();
 }

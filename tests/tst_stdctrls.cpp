@@ -1,0 +1,139 @@
+#include "DesignLoader.h"
+#include "TComboBox.h"
+#include "TForm.h"
+#include "TLabel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QtTest>
+
+// Drop-down lists and labels as designs and code build them.
+class tst_StdCtrls : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Loads a form design holding one component of that class and properties.
+    static void load(TForm &form, const QString &className, const QJsonObject &properties)
+    {
+        const QJsonObject component{
+            {"name", "C1"}, {"class", className}, {"properties", properties}};
+        const QJsonObject design{
+            {"class", "TForm"}, {"name", "Form"}, {"components", QJsonArray{component}}};
+        LoadDesignData(&form, QJsonDocument(design).toJson(), "stdctrls.json");
+    }
+
+private slots:
+    void designedListStyles_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("itemIndex");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("no Style is csDropDown") << QString() << 1 << true;
+        QTest::newRow("csDropDown") << "csDropDown" << 1 << true;
+        QTest::newRow("csSimple") << "csSimple" << 0 << true;
+        QTest::newRow("csDropDownList") << "csDropDownList" << 1 << false;
+        QTest::newRow("csDropDownList, nothing chosen") << "csDropDownList" << -1 << false;
+        QTest::newRow("csOwnerDrawFixed") << "csOwnerDrawFixed" << 0 << false;
+    }
+    void designedListStyles()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, itemIndex);
+        QFETCH(bool, editable);
+        QJsonObject properties{{"Items", QJsonArray{"one", "two"}}, {"ItemIndex", itemIndex}};
+        if (!style.isEmpty())
+            properties.insert("Style", style);
+        TForm form;
+        load(form, "TComboBox", properties);
+        auto *list = form.findChild<TComboBox *>("C1");
+        QVERIFY(list);
+        QCOMPARE(list->isEditable(), editable);
+        QCOMPARE(list->items(), QStringList({"one", "two"}));
+        QCOMPARE(list->itemIndex(), itemIndex);
+        const QString chosen = itemIndex < 0 ? QString() : list->items().at(itemIndex);
+        QCOMPARE(list->currentText(), chosen);
+        // Only the styles that take free text have a line edit, and it shows the choice.
+        const QList<QLineEdit *> edits = list->findChildren<QLineEdit *>();
+        QCOMPARE(edits.size(), editable ? 1 : 0);
+        if (editable)
+            QCOMPARE(edits.first()->text(), chosen);
+    }
+
+    void listBuiltInCode()
+    {
+        TComboBox list;
+        QCOMPARE(list.comboStyle(), csDropDown);
+        QVERIFY(list.isEditable());
+        list.setItems({"one", "two", "three"});
+        list.setItemIndex(2);
+        list.setComboStyle(csDropDownList);
+        QVERIFY(!list.isEditable());
+        QCOMPARE(list.itemIndex(), 2);
+        list.setComboStyle(csSimple);
+        QVERIFY(list.isEditable());
+        QCOMPARE(list.itemIndex(), 2);
+        QCOMPARE(list.lineEdit()->text(), QString("three"));
+    }
+
+    void designedLabelBounds_data()
+    {
+        QTest::addColumn<QJsonObject>("properties");
+        QTest::addColumn<QRect>("bounds");
+        const QJsonObject font{
+            {"Name", "DejaVu Sans"}, {"Height", -13}, {"Style", QJsonArray{"fsBold"}}};
+        QTest::newRow("AutoSize takes the caption in the design font")
+            << QJsonObject{{"Left", 5}, {"Top", 6}, {"Caption", "Timer"}, {"Font", font}}
+            << QRect(5, 6, 0, 0);
+        QTest::newRow("an empty caption is one line high")
+            << QJsonObject{{"Left", 5}, {"Top", 6}, {"Font", font}} << QRect(5, 6, 0, 0);
+        QTest::newRow("without AutoSize the design's size holds")
+            << QJsonObject{{"Left", 5},         {"Top", 6},           {"Width", 90}, {"Height", 30},
+                           {"AutoSize", false}, {"Caption", "Timer"}, {"Font", font}}
+            << QRect(5, 6, 90, 30);
+    }
+    void designedLabelBounds()
+    {
+        QFETCH(QJsonObject, properties);
+        QFETCH(QRect, bounds);
+        TForm form;
+        load(form, "TLabel", properties);
+        auto *label = form.findChild<TLabel *>("C1");
+        QVERIFY(label);
+        const QString caption = properties.value("Caption").toString();
+        QCOMPARE(label->caption(), caption);
+        QCOMPARE(label->font().pixelSize(), 13);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->pos(), bounds.topLeft());
+        if (label->autoSize()) {
+            const QFontMetrics metrics(label->font());
+            const QSize text = metrics.size(0, caption.isEmpty() ? QStringLiteral(" ") : caption);
+            QCOMPARE(label->size(), QSize(caption.isEmpty() ? 0 : text.width(), text.height()));
+        } else {
+            QCOMPARE(label->size(), bounds.size());
+        }
+    }
+
+    void labelBuiltInCode()
+    {
+        QWidget parent;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        parent.setFont(font);
+        TLabel label(&parent);
+        const QFontMetrics metrics(font);
+        // Empty, it is as high as a line of its font and has no width.
+        QCOMPARE(label.size(), QSize(0, metrics.size(0, QStringLiteral(" ")).height()));
+        label.setCaption(QStringLiteral("Interrupt"));
+        QCOMPARE(label.size(), metrics.size(0, QStringLiteral("Interrupt")));
+        QFont small = font;
+        small.setPixelSize(10);
+        label.setFont(small);
+        QCOMPARE(label.size(), QFontMetrics(small).size(0, QStringLiteral("Interrupt")));
+    }
+};
+
+QTEST_MAIN(tst_StdCtrls)
+#include "tst_stdctrls.moc"
