@@ -21,6 +21,12 @@ private:
     QString m_message;
 };
 
+// Call before the application object exists. On a Wayland desktop a program
+// cannot place its own windows, so pop-ups would open away from the rings they
+// explain: when the user chose no platform (QT_QPA_PLATFORM, -platform) and the
+// desktop offers an X server (Xwayland), X11 is preferred, Wayland the fallback.
+void ChooseWindowSystem(int argc, char **argv);
+
 // The application's error handler. Call it inside a catch block: it reports the
 // error being handled in a message box and returns, so the program goes on.
 void HandleException();

@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "DesignLoader.h"
 #include "TDemoForm.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    ChooseWindowSystem(argc, argv);
     QApplication app(argc, argv);
     try {
         TDemoForm form;
