@@ -3,6 +3,10 @@
 #include "Application.h"
 #include "TComponent.h"
 
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent), m_styleWaits(IsLoadingWithin(parent))
 {
     // Designs mostly ask for csDropDownList: a line edit built for the default
@@ -74,4 +78,26 @@ void TComboBox::setItems(const QStringList &items)
 void TComboBox::setItemIndex(int index)
 {
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+void TComboBox::showPopup()
+{
+    QAbstractItemView *list = view();
+    // The style's drop-down draws what follows a tab in a shortcut column that
+    // has no width, cutting it off. Entries laid out in columns by tabs get a
+    // plain item view, which expands the tabs, and a list wide enough for them.
+    bool tabbed = false;
+    for (int i = 0; i < count() && !tabbed; ++i)
+        tabbed = itemText(i).contains(QLatin1Char('\t'));
+    if (tabbed && !qobject_cast<QStyledItemDelegate *>(list->itemDelegate()))
+        list->setItemDelegate(new QStyledItemDelegate(list));
+    const int scrollBar =
+        count() > maxVisibleItems() ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    // The drop-down window takes its geometry from the box; a minimum width is
+    // what widens it.
+    const int wanted =
+        qMax(width(), list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+    if (QWidget *dropDown = list->parentWidget())
+        dropDown->setMinimumWidth(wanted);
+    QComboBox::showPopup();
 }

@@ -65,6 +65,10 @@ public:
 
     Q_INVOKABLE void Loaded();
 
+    // Drops the list down at least as wide as its longest entry, so that no
+    // entry is cut off by a narrow box.
+    void showPopup() override;
+
 private:
     void applyStyle();
 

@@ -3,6 +3,7 @@
 #include "TForm.h"
 #include "TLabel.h"
 
+#include <QAbstractItemView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,6 +77,52 @@ private slots:
         QVERIFY(list.isEditable());
         QCOMPARE(list.itemIndex(), 2);
         QCOMPARE(list.lineEdit()->text(), QString("three"));
+    }
+
+    // Entries laid out in columns by a tab, as calibration readings are: the
+    // drop-down must draw both columns whole, not cut the second at its edge.
+    void dropDownShowsTabbedEntries_data()
+    {
+        QTest::addColumn<int>("boxWidth");
+        QTest::newRow("box narrower than the entries") << 90;
+        QTest::newRow("box as wide as designed") << 144;
+    }
+
+    void dropDownShowsTabbedEntries()
+    {
+        QFETCH(int, boxWidth);
+        QWidget window;
+        window.resize(400, 300);
+        TComboBox list(&window);
+        list.setComboStyle(csDropDownList);
+        list.setItems({"Channel 0\t-4.375 V", "Channel 1\t-3.125 V"});
+        list.setWidth(boxWidth);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        list.showPopup();
+        QAbstractItemView *view = list.view();
+        QTRY_VERIFY(view->isVisible());
+
+        // The columns of the unselected second entry that hold ink: a cut-off
+        // second column leaves far fewer of them than both texts need.
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect row = view->visualRect(list.model()->index(1, 0));
+        int inked = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                if (qGray(shot.pixel(x, y)) < 110) {
+                    ++inked;
+                    break;
+                }
+            }
+        }
+        const QFontMetrics metrics(view->font());
+        const int text = metrics.horizontalAdvance(QStringLiteral("Channel1")) +
+                         metrics.horizontalAdvance(QStringLiteral("-3.125V"));
+        QVERIFY2(
+            inked >= text * 3 / 5,
+            qPrintable(QStringLiteral("%1 inked columns for %2 of text").arg(inked).arg(text)));
+        list.hidePopup();
     }
 
     void designedLabelBounds_data()
