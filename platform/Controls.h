@@ -60,6 +60,40 @@ void SetControlBounds(QWidget *control, const QRect &bounds);
 // frame size, otherwise the parent's own size.
 QSize ParentOuterSize(const QWidget *control);
 
+// Left/Top/Width/Height, Anchors and the visible flag of a control that is a
+// Qt widget of its own class (a list, a button, a text box): the accessors its
+// published properties name. Widget is the control's class.
+template <typename Widget> class TControlBounds
+{
+public:
+    void setLeft(int left)
+    {
+        self()->setBounds(left, self()->y(), self()->width(), self()->height());
+    }
+    void setTop(int top) { self()->setBounds(self()->x(), top, self()->width(), self()->height()); }
+    void setWidth(int width)
+    {
+        self()->setBounds(self()->x(), self()->y(), width, self()->height());
+    }
+    void setHeight(int height)
+    {
+        self()->setBounds(self()->x(), self()->y(), self()->width(), height);
+    }
+    void setBounds(int left, int top, int width, int height)
+    {
+        const QRect bounds(left, top, qMax(0, width), qMax(0, height));
+        if (bounds != self()->geometry())
+            SetControlBounds(self(), bounds);
+    }
+    TAnchors anchors() const { return ControlAnchors(self()); }
+    void setAnchors(TAnchors anchors) { SetControlAnchors(self(), anchors); }
+    bool visibleFlag() const { return ControlVisibleFlag(self()); }
+
+private:
+    Widget *self() { return static_cast<Widget *>(this); }
+    const Widget *self() const { return static_cast<const Widget *>(this); }
+};
+
 // The visible flag as designs mean it: not hidden explicitly, whether or not
 // the parent is shown yet.
 bool ControlVisibleFlag(const QWidget *control);

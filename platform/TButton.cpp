@@ -30,13 +30,6 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
     });
 }
 
-void TButton::setBounds(int left, int top, int width, int height)
-{
-    const QRect bounds(left, top, qMax(0, width), qMax(0, height));
-    if (bounds != geometry())
-        SetControlBounds(this, bounds);
-}
-
 TButton *TButton::defaultButtonOf(const QWidget *window)
 {
     return firstButton(window, [](const TButton *b) { return b->isDefault(); });

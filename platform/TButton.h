@@ -7,7 +7,7 @@
 
 // A push button. Default answers Enter and Cancel answers Esc anywhere in its
 // window; OnClick runs for a click, Space, or either key.
-class TButton : public QPushButton
+class TButton : public QPushButton, public TControlBounds<TButton>
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft)
@@ -26,15 +26,6 @@ class TButton : public QPushButton
 
 public:
     explicit TButton(QWidget *parent = nullptr);
-
-    void setLeft(int left) { setBounds(left, y(), width(), height()); }
-    void setTop(int top) { setBounds(x(), top, width(), height()); }
-    void setWidth(int width) { setBounds(x(), y(), width, height()); }
-    void setHeight(int height) { setBounds(x(), y(), width(), height); }
-    void setBounds(int left, int top, int width, int height);
-    TAnchors anchors() const { return ControlAnchors(this); }
-    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
-    bool visibleFlag() const { return ControlVisibleFlag(this); }
 
     // Default stays set wherever the focus is: QPushButton drops its own flag
     // when an auto-default button outside a dialog loses the focus.

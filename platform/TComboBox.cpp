@@ -22,13 +22,6 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent), m_styleWaits(IsLoadin
     });
 }
 
-void TComboBox::setBounds(int left, int top, int width, int height)
-{
-    const QRect bounds(left, top, qMax(0, width), qMax(0, height));
-    if (bounds != geometry())
-        SetControlBounds(this, bounds);
-}
-
 void TComboBox::setComboStyle(TComboBoxStyle style)
 {
     if (m_style == style)

@@ -17,7 +17,7 @@ using enum StdCtrls::TComboBoxStyle;
 // A drop-down list. OnChange reports a choice the user made; setting ItemIndex
 // or Items from code raises nothing. ItemIndex -1 means no entry is selected.
 // Only csDropDown and csSimple have a line edit for free text.
-class TComboBox : public QComboBox
+class TComboBox : public QComboBox, public TControlBounds<TComboBox>
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft)
@@ -37,15 +37,6 @@ class TComboBox : public QComboBox
 
 public:
     explicit TComboBox(QWidget *parent = nullptr);
-
-    void setLeft(int left) { setBounds(left, y(), width(), height()); }
-    void setTop(int top) { setBounds(x(), top, width(), height()); }
-    void setWidth(int width) { setBounds(x(), y(), width, height()); }
-    void setHeight(int height) { setBounds(x(), y(), width(), height); }
-    void setBounds(int left, int top, int width, int height);
-    TAnchors anchors() const { return ControlAnchors(this); }
-    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
-    bool visibleFlag() const { return ControlVisibleFlag(this); }
 
     // Not named style(): that is the widget's QStyle.
     TComboBoxStyle comboStyle() const { return m_style; }

@@ -14,13 +14,6 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
         adjustBounds();
 }
 
-void TLabel::setBounds(int left, int top, int width, int height)
-{
-    const QRect bounds(left, top, qMax(0, width), qMax(0, height));
-    if (bounds != geometry())
-        SetControlBounds(this, bounds);
-}
-
 void TLabel::setAutoSize(bool value)
 {
     if (m_autoSize == value)

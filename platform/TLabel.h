@@ -6,7 +6,7 @@
 
 // A caption on a form or panel. With AutoSize (the default) it takes the size
 // of its text in its font; the text is drawn from the top left corner.
-class TLabel : public QLabel
+class TLabel : public QLabel, public TControlBounds<TLabel>
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft)
@@ -22,15 +22,6 @@ class TLabel : public QLabel
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
-
-    void setLeft(int left) { setBounds(left, y(), width(), height()); }
-    void setTop(int top) { setBounds(x(), top, width(), height()); }
-    void setWidth(int width) { setBounds(x(), y(), width, height()); }
-    void setHeight(int height) { setBounds(x(), y(), width(), height); }
-    void setBounds(int left, int top, int width, int height);
-    TAnchors anchors() const { return ControlAnchors(this); }
-    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
-    bool visibleFlag() const { return ControlVisibleFlag(this); }
 
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool value);

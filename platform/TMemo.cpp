@@ -16,13 +16,6 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-void TMemo::setBounds(int left, int top, int width, int height)
-{
-    const QRect bounds(left, top, qMax(0, width), qMax(0, height));
-    if (bounds != geometry())
-        SetControlBounds(this, bounds);
-}
-
 void TMemo::setColor(TColor color)
 {
     m_color = color;

@@ -18,7 +18,7 @@ using enum TextBoxes::TScrollStyle;
 void SetScrollStyle(QAbstractScrollArea *box, TScrollStyle style);
 
 // A multi-line plain-text box: one entry of Lines per line.
-class TMemo : public QPlainTextEdit
+class TMemo : public QPlainTextEdit, public TControlBounds<TMemo>
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft)
@@ -35,15 +35,6 @@ class TMemo : public QPlainTextEdit
 
 public:
     explicit TMemo(QWidget *parent = nullptr);
-
-    void setLeft(int left) { setBounds(left, y(), width(), height()); }
-    void setTop(int top) { setBounds(x(), top, width(), height()); }
-    void setWidth(int width) { setBounds(x(), y(), width, height()); }
-    void setHeight(int height) { setBounds(x(), y(), width(), height); }
-    void setBounds(int left, int top, int width, int height);
-    TAnchors anchors() const { return ControlAnchors(this); }
-    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
-    bool visibleFlag() const { return ControlVisibleFlag(this); }
 
     TColor color() const { return m_color; }
     void setColor(TColor color);

@@ -11,13 +11,6 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     SetScrollStyle(this, m_scrollBars);
 }
 
-void TRichEdit::setBounds(int left, int top, int width, int height)
-{
-    const QRect bounds(left, top, qMax(0, width), qMax(0, height));
-    if (bounds != geometry())
-        SetControlBounds(this, bounds);
-}
-
 void TRichEdit::setColor(TColor color)
 {
     m_color = color;

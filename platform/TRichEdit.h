@@ -5,7 +5,7 @@
 #include <QTextEdit>
 
 // A read-only or editable rich-text box whose content comes from RTF.
-class TRichEdit : public QTextEdit
+class TRichEdit : public QTextEdit, public TControlBounds<TRichEdit>
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft)
@@ -20,15 +20,6 @@ class TRichEdit : public QTextEdit
 
 public:
     explicit TRichEdit(QWidget *parent = nullptr);
-
-    void setLeft(int left) { setBounds(left, y(), width(), height()); }
-    void setTop(int top) { setBounds(x(), top, width(), height()); }
-    void setWidth(int width) { setBounds(x(), y(), width, height()); }
-    void setHeight(int height) { setBounds(x(), y(), width(), height); }
-    void setBounds(int left, int top, int width, int height);
-    TAnchors anchors() const { return ControlAnchors(this); }
-    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
-    bool visibleFlag() const { return ControlVisibleFlag(this); }
 
     TColor color() const { return m_color; }
     void setColor(TColor color);
