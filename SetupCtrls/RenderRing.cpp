@@ -67,14 +67,23 @@ namespace plain {
 } // namespace plain
 
 #if defined(RING_X86)
+// clang takes the instruction set per function, gcc per region.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 #define RING_LANES_AVX 1
 namespace avx2 {
 #include "RenderRingLanes.h"
 } // namespace avx2
 #undef RING_LANES_AVX
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #endif
 
 #pragma GCC diagnostic pop
