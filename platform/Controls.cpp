@@ -33,8 +33,7 @@ public:
             return;
         m_sizes.insert(parent, parent->size());
         parent->installEventFilter(this);
-        connect(parent, &QObject::destroyed, this,
-                [this](QObject *o) { m_sizes.remove(static_cast<QWidget *>(o)); });
+        connect(parent, &QObject::destroyed, this, [this](QObject *o) { m_sizes.remove(o); });
     }
 
     // Applies any size change of the parent since its children were placed.
@@ -113,7 +112,8 @@ private:
         }
     }
 
-    QHash<QWidget *, QSize> m_sizes;
+    // Keyed by object: when a parent is destroyed it is no longer a widget.
+    QHash<const QObject *, QSize> m_sizes;
 };
 
 } // namespace

@@ -20,6 +20,8 @@ TMenuItem::~TMenuItem()
 {
     if (m_parentItem)
         m_parentItem->m_items.removeOne(this);
+    if (m_mainMenu)
+        m_mainMenu->m_items.removeOne(this);
     for (TMenuItem *item : std::as_const(m_items))
         item->m_parentItem = nullptr;
     delete m_menu;
@@ -114,12 +116,14 @@ void TMainMenu::Insert(int index, TMenuItem *item)
         m_bar->insertAction(before, item);
     }
     m_items.insert(index, item);
-    connect(item, &QObject::destroyed, this,
-            [this](QObject *o) { m_items.removeOne(static_cast<TMenuItem *>(o)); });
+    item->m_mainMenu = this;
 }
 
 void TMainMenu::Remove(TMenuItem *item)
 {
-    if (m_items.removeOne(item) && m_bar)
+    if (!m_items.removeOne(item))
+        return;
+    item->m_mainMenu = nullptr;
+    if (m_bar)
         m_bar->removeAction(item);
 }

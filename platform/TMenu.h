@@ -8,6 +8,7 @@
 
 class QMenu;
 class QMenuBar;
+class TMainMenu;
 
 // One item of a menu tree. An item with entries shows them in a drop-down menu.
 // Choosing an item runs Click (OnClick with the item as sender); the check mark
@@ -46,6 +47,8 @@ private:
 
     QList<TMenuItem *> m_items;
     QPointer<TMenuItem> m_parentItem;
+    // The main menu that shows this item at its top level, if any.
+    QPointer<TMainMenu> m_mainMenu;
     QMenu *m_menu = nullptr;
     TNotifyEvent m_onClick;
     bool m_checked = false;
@@ -71,6 +74,7 @@ public:
     QMenuBar *menuBar();
 
 private:
+    friend class TMenuItem;
     QList<TMenuItem *> m_items;
     QPointer<QMenuBar> m_bar;
 };
