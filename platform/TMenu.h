@@ -43,6 +43,7 @@ public:
     virtual void Click();
 
 private:
+    friend class TMainMenu;
     void attachMenu();
 
     QList<TMenuItem *> m_items;
