@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "RenderRing.h"
 #include "Screen.h"
+#include "SetupAccessible.h"
 #include "TBoardImage.h"
 #include "TComponent.h"
 #include "TMenu.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,6 +58,24 @@ QColor backgroundBeneath(const QWidget *widget)
     return Qt::white;
 }
 
+// The device pixels a paint through `device` covers for a control of this
+// size: those whose centres lie inside it, as the painter fills them.
+QRect devicePixels(const QTransform &device, QSize size)
+{
+    const QRectF r = device.mapRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    auto edge = [](qreal v) { return int(std::floor(v + 0.5)); };
+    return QRect(QPoint(edge(r.left()), edge(r.top())),
+                 QPoint(edge(r.right()) - 1, edge(r.bottom()) - 1));
+}
+
+// The device transform with the control's first device pixel at the origin:
+// what stays the same wherever on the device the control is painted.
+QTransform gridOf(const QTransform &device, QSize size)
+{
+    const QPoint corner = devicePixels(device, size).topLeft();
+    return device * QTransform::fromTranslate(-corner.x(), -corner.y());
+}
+
 // Whether any window of the application bears this caption and tag. The rule
 // for a second window is any window, not only the linked set's own: a
 // highlight of another board picture, or whose title differs only in its "&"
@@ -65,7 +85,7 @@ bool formCaptioned(const QString &caption, int tag)
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [&](QWidget *w) {
         auto *form = qobject_cast<TForm *>(w);
-        return form && form->windowTitle() == caption && form->tag() == tag;
+        return form && form->caption() == caption && form->tag() == tag;
     });
 }
 
@@ -73,6 +93,7 @@ bool formCaptioned(const QString &caption, int tag)
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TControl(parent)
 {
+    SetupAccessible::Install();
     connect(&m_menuEntry, &THighlightMenu::entryClicked, this, &TBoardHighlight::MenuItemClick);
     setBounds(x(), y(), 65, 65);
     // The stored type starts as htOptions, so this write always applies the
@@ -200,46 +221,64 @@ const QImage &TBoardHighlight::currentImage() const
 
 QImage TBoardHighlight::PixelsBeneath() const
 {
-    QImage pixels(size(), QImage::Format_ARGB32);
+    return PixelsBeneath(QTransform());
+}
+
+QImage TBoardHighlight::PixelsBeneath(const QTransform &device) const
+{
+    const QRect onDevice = devicePixels(device, size());
+    const qreal ratio = device.m11();
+    QImage pixels(onDevice.size(), QImage::Format_ARGB32);
     if (pixels.isNull())
         return pixels;
     QWidget *parent = parentWidget();
     pixels.fill(backgroundBeneath(parent));
-    if (!parent)
-        return pixels;
     if (auto *board = qobject_cast<TBoardImage *>(parent)) {
-        // The board's own drawing of its picture, limited to this control's
-        // rectangle: exactly the pixels it put on screen here.
+        // The board's own drawing of its picture, through the same transform
+        // as on the device: exactly the device pixels it put there.
         QPainter painter(&pixels);
-        painter.translate(-pos());
-        painter.setClipRect(geometry());
-        if (!board->picture().isNull())
-            painter.drawImage(board->destRect(), board->picture());
-    } else {
+        painter.setTransform(QTransform::fromTranslate(-x(), -y()) * device *
+                             QTransform::fromTranslate(-onDevice.x(), -onDevice.y()));
+        board->DrawPicture(painter);
+    } else if (parent) {
         // Only the parent itself: its other children are not beneath us, and
         // we must not draw ourselves.
+        pixels.setDevicePixelRatio(ratio);
         parent->render(&pixels, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
     }
+    pixels.setDevicePixelRatio(ratio);
     return pixels;
+}
+
+TBoardHighlight::RingLook TBoardHighlight::currentLook() const
+{
+    return {m_ringColor, m_idleStrength, m_flareStrength, m_litStrength};
 }
 
 void TBoardHighlight::RebuildRingBitmaps()
 {
-    const QImage beneath = PixelsBeneath();
-    const RingShape shape(width() - 1, height() - 1, beneath.size());
+    renderRings(QTransform(), currentLook());
+}
+
+void TBoardHighlight::renderRings(const QTransform &device, const RingLook &look)
+{
+    // The same blend over however many device pixels the control covers: on
+    // a screen of twice the density, twice the radius.
+    const QImage beneath = PixelsBeneath(device);
+    const RingShape shape(beneath.width() - 1, beneath.height() - 1, beneath.size());
     struct
     {
         QImage *image;
         float strength;
         bool flare;
     } const looks[] = {
-        {&m_idleImage, m_idleStrength, false},
-        {&m_flareImage, m_flareStrength, true},
-        {&m_litImage, m_litStrength, false},
+        {&m_idleImage, look.idle, false},
+        {&m_flareImage, look.flare, true},
+        {&m_litImage, look.lit, false},
     };
-    for (const auto &look : looks) {
-        *look.image = beneath.copy();
-        RenderRing(*look.image, shape, look.flare, m_ringColor, look.strength);
+    for (const auto &one : looks) {
+        *one.image = beneath.copy();
+        RenderRing(*one.image, shape, one.flare, look.colour, one.strength);
     }
     // The colour of each pixel with the fourth byte set to 0xFF. Painters
     // treat Format_RGB32 data as already opaque and may copy the fourth byte
@@ -248,6 +287,7 @@ void TBoardHighlight::RebuildRingBitmaps()
     m_idleShown = m_idleImage.convertToFormat(QImage::Format_RGB32);
     m_flareShown = m_flareImage.convertToFormat(QImage::Format_RGB32);
     m_litShown = m_litImage.convertToFormat(QImage::Format_RGB32);
+    m_builtGrid = gridOf(device, size());
 }
 
 const QImage &TBoardHighlight::currentShown() const
@@ -258,12 +298,13 @@ const QImage &TBoardHighlight::currentShown() const
                                    : m_idleShown;
 }
 
-void TBoardHighlight::PreparePaint()
+void TBoardHighlight::PreparePaint(const QTransform &device)
 {
     if (IsDesigning(this)) {
-        RebuildRingBitmaps();
+        renderRings(device, currentLook());
     } else if (!m_ringsBuilt) {
-        RebuildRingBitmaps();
+        m_builtLook = currentLook();
+        renderRings(device, m_builtLook);
         if (auto *board = exactCast<TBoardImage>(parentWidget())) {
             m_menuEntry.setMenu(board->menu());
             RegisterInMenu();
@@ -271,19 +312,26 @@ void TBoardHighlight::PreparePaint()
             m_menuEntry.setMenu(nullptr);
         }
         m_ringsBuilt = true;
+    } else if (gridOf(device, size()) != m_builtGrid) {
+        renderRings(device, m_builtLook);
     }
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
-    PreparePaint();
+    QPainter painter(this);
+    const QTransform device = painter.deviceTransform();
+    // Rendering may draw the parent, which wants no painter open meanwhile.
+    painter.end();
+    PreparePaint(device);
 
     // A plain colour copy: the fourth byte (0 on a flare crest) must not make
-    // the pixel transparent or blend it with what is beneath.
+    // the pixel transparent or blend it with what is beneath. The image has
+    // the device's ratio, so each of its pixels lands on one device pixel.
     const QImage &shown = currentShown();
     if (shown.isNull())
         return;
-    QPainter painter(this);
+    painter.begin(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, shown);
 }
@@ -371,6 +419,10 @@ void TBoardHighlight::MouseLeave(bool forwarded)
 void TBoardHighlight::Click()
 {
     TControl::Click();
+    // A ring whose window closed while the pointer stayed on it hears no new
+    // arrival: the click opens the window as the arrival would have.
+    if (!m_hot)
+        MouseEnter(false);
     PinPopup();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QTransform>
 
 class TMainMenu;
 
@@ -90,7 +91,7 @@ public:
     // of the linked set and is not passed on again.
     void MouseEnter(bool forwarded = false);
     void MouseLeave(bool forwarded = false);
-    // OnClick, then the pop-up is pinned.
+    // OnClick, then the pop-up is opened if the ring is not lit, and pinned.
     void Click() override;
     // Keeps the linked set's pop-up open when the pointer leaves, checks the
     // menu entry and focuses the window.
@@ -114,25 +115,42 @@ public:
     void ShowPrevious();
     void ShowNext();
 
-    // Renders the three ring images from the pixels beneath the control.
+    // Renders the three ring images from the pixels beneath the control, one
+    // image pixel to a pixel of the control.
     void RebuildRingBitmaps();
     // The pixels the parent shows under this control, as an ARGB32 image of
     // the control's size.
     QImage PixelsBeneath() const;
+    // The same for a paint through `device` (a painter's device transform for
+    // this control): the device pixels it covers, with the ratio of device
+    // pixels to pixels set. Where a pixel of the control is one device pixel,
+    // the image is the one above.
+    QImage PixelsBeneath(const QTransform &device) const;
 
 protected:
     // Adds the highlight's entry to menu(); called once, at the first run-time
     // paint, after the rings are rendered.
     virtual void RegisterInMenu();
 
-    // What a paint does before drawing: renders the rings (at run time only
-    // the first time, then registering in the board picture's menu).
-    void PreparePaint();
+    // What a paint through `device` does before drawing: renders the rings
+    // (at run time only the first time, then registering in the board
+    // picture's menu, and again only for a paint onto other device pixels,
+    // such as a screen of another density).
+    void PreparePaint(const QTransform &device);
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    struct RingLook
+    {
+        TColor colour;
+        float idle = 0;
+        float flare = 0;
+        float lit = 0;
+    };
+    RingLook currentLook() const;
+    void renderRings(const QTransform &device, const RingLook &look);
     const QImage &currentShown() const;
     void showNeighbour(int step);
     QRect popupBounds() const;
@@ -151,6 +169,10 @@ private:
     QImage m_idleShown;
     QImage m_flareShown;
     QImage m_litShown;
+    // The look the rings were first rendered in, and the device pixels they
+    // were rendered for.
+    RingLook m_builtLook;
+    QTransform m_builtGrid;
     TColor m_ringColor;
     float m_idleStrength = 0;
     float m_flareStrength = 0;

@@ -1,10 +1,26 @@
 #include "TBoardImage.h"
 
+#include "DesignLoader.h"
 #include "Rounding.h"
 #include "TComponent.h"
 
 #include <QPainter>
 #include <cmath>
+
+namespace {
+
+// "dir/board.jpg" -> "dir/board@2x.jpg"; empty without a path.
+QString highDensityPath(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype at = dot > slash + 1 ? dot : path.size();
+    return path.left(at) + QStringLiteral("@2x") + path.mid(at);
+}
+
+} // namespace
 
 QEvent::Type StartTourEventType()
 {
@@ -49,7 +65,22 @@ void TBoardImage::setCenter(bool value)
 void TBoardImage::setPicture(const QImage &picture)
 {
     m_picture = picture;
+    m_highDensity = QImage();
+    m_highDensityRead = false;
     PictureChanged();
+}
+
+const QImage &TBoardImage::highDensityPicture() const
+{
+    if (!m_highDensityRead) {
+        m_highDensityRead = true;
+        const QString path = highDensityPath(PictureSource(m_picture));
+        if (!path.isEmpty())
+            m_highDensity = QImage(path);
+        if (!m_highDensity.isNull())
+            m_highDensity.setDevicePixelRatio(2);
+    }
+    return m_highDensity;
 }
 
 void TBoardImage::setStretch(bool value)
@@ -115,6 +146,14 @@ QRect TBoardImage::destRect() const
     return QRect(0, 0, pw, ph);
 }
 
+void TBoardImage::DrawPicture(QPainter &painter) const
+{
+    if (m_picture.isNull())
+        return;
+    const QImage &dense = painter.deviceTransform().m11() > 1 ? highDensityPicture() : m_picture;
+    painter.drawImage(destRect(), dense.isNull() ? m_picture : dense);
+}
+
 void TBoardImage::centreInParent()
 {
     if (!m_centerOnForm || IsDesigning(this) || !parentWidget())
@@ -164,8 +203,7 @@ void TBoardImage::paintEvent(QPaintEvent *)
 
     const bool wasDrawing = m_drawing;
     m_drawing = true;
-    if (!m_picture.isNull())
-        painter.drawImage(destRect(), m_picture);
+    DrawPicture(painter);
     m_drawing = wasDrawing;
 }
 

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPointer>
 
+class QPainter;
+
 // The start-tour message the board picture answers: its First highlight acts as
 // if the pointer entered, clicked and left it.
 constexpr int WM_STARTTOUR = 0x400 + 162;
@@ -45,6 +47,10 @@ public:
     void setCenter(bool value);
     QImage picture() const { return m_picture; }
     void setPicture(const QImage &picture);
+    // The copy of the picture at twice its density, by Qt's "@2x" convention
+    // beside the file the picture was read from; null when there is none. It
+    // is only painted, on screens of more than one device pixel per pixel.
+    const QImage &highDensityPicture() const;
     bool stretch() const { return m_stretch; }
     void setStretch(bool value);
     bool transparent() const { return m_transparent; }
@@ -59,6 +65,9 @@ public:
 
     // Where the picture is drawn inside the control.
     QRect destRect() const;
+    // Draws the picture as a paint of the control shows it, from the denser
+    // copy where the painter maps a pixel onto more than one device pixel.
+    void DrawPicture(QPainter &painter) const;
 
     bool AutoSizeActive() const override { return m_autoSize; }
     bool CanAutoSize(int &newWidth, int &newHeight) override;
@@ -83,6 +92,9 @@ private:
     QPointer<TBoardHighlight> m_first;
     QPointer<TMainMenu> m_menu;
     QImage m_picture;
+    // Read when first painted at high density.
+    mutable QImage m_highDensity;
+    mutable bool m_highDensityRead = false;
     QPointer<QWidget> m_watchedParent;
     double m_aspect = 1.0;
     int m_designLeft = 0;

@@ -1,10 +1,14 @@
 #include "TJumper.h"
 
+#include "Application.h"
 #include "ClassName.h"
 #include "Gdi.h"
 #include "Rounding.h"
+#include "SetupAccessible.h"
 #include "TRadioPanel.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -78,6 +82,28 @@ QImage renderUnturned(const TJumperLook &look)
     return drawing;
 }
 
+// Every other pixel of the outermost ring inverted: a dotted frame that shows
+// on the cap's outline, the body and the background alike.
+void markFocus(QImage &image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    auto invert = [&image](int x, int y) {
+        if ((x + y) % 2 == 0)
+            image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFFu);
+    };
+    for (int x = 0; x < w; ++x) {
+        invert(x, 0);
+        if (h > 1)
+            invert(x, h - 1);
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        invert(0, y);
+        if (w > 1)
+            invert(w - 1, y);
+    }
+}
+
 } // namespace
 
 QImage TurnJumperDrawing(const QImage &drawing, TOrientationType orientation)
@@ -103,10 +129,28 @@ QImage TurnJumperDrawing(const QImage &drawing, TOrientationType orientation)
 
 QImage RenderJumper(const TJumperLook &look)
 {
-    return TurnJumperDrawing(renderUnturned(look), look.orientation);
+    QImage image = TurnJumperDrawing(renderUnturned(look), look.orientation);
+    if (look.focused && !image.isNull())
+        markFocus(image);
+    return image;
 }
 
-TJumper::TJumper(QWidget *parent) : TControl(parent) {}
+TJumper::TJumper(QWidget *parent) : TControl(parent)
+{
+    // Tab reaches the drawing; a click leaves the focus where it was, as it
+    // always did.
+    setFocusPolicy(Qt::TabFocus);
+    SetupAccessible::Install();
+}
+
+void TJumper::StateChanged()
+{
+    update();
+    QAccessibleValueChangeEvent value(this, StateWords());
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
 
 void TJumper::setBaseColor(TColor color)
 {
@@ -170,6 +214,7 @@ TJumperLook TJumper::look() const
     look.pinColor = m_pinColor;
     look.jumperColor = m_jumperColor;
     look.background = backgroundColor();
+    look.focused = hasFocus();
     fillLook(look);
     return look;
 }
@@ -193,4 +238,17 @@ void TJumper::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawImage(0, 0, m_output);
     m_paintedOnce = true;
+}
+
+void TJumper::keyPressEvent(QKeyEvent *event)
+{
+    // Space switches the drawing as a click does; holding it down does not
+    // keep switching.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            Guarded([this] { Click(); });
+        return;
+    }
+    TControl::keyPressEvent(event);
 }

@@ -20,16 +20,19 @@ struct TJumperLook
     TColor pinColor = clYellow;
     TColor jumperColor = clMaroon;
     TColor background = clBtnFace;
+    bool focused = false; // marked with a dotted frame
 };
 
 // The drawing as the control shows it: drawn unturned, then turned to its
-// orientation. Vertical orientations give an image of height x width.
+// orientation, then framed when focused. Vertical orientations give an image
+// of height x width.
 QImage RenderJumper(const TJumperLook &look);
 // Turns an unturned drawing to the orientation (otUp keeps it as it is).
 QImage TurnJumperDrawing(const QImage &drawing, TOrientationType orientation);
 
 // What both jumper drawings share: colours, orientation, border and painting.
 // The concrete classes declare the design properties in their own order.
+// Tab reaches a drawing, and Space then does what a click does.
 class TJumper : public TControl
 {
     Q_OBJECT
@@ -54,13 +57,18 @@ public:
     // The colour behind the header: an option-group panel's colour, else button face.
     TColor backgroundColor() const;
     TJumperLook look() const;
+    // Where the cap sits, in words: what a screen reader says of the drawing.
+    virtual QString StateWords() const = 0;
 
 protected:
     virtual void fillLook(TJumperLook &look) const = 0;
+    // Repaints and tells assistive technology the drawing changed.
+    void StateChanged();
     // What a paint does before drawing: exchanges Width and Height after a
     // change of axis, once the jumper has been painted.
     void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TColor m_baseColor = clGray;

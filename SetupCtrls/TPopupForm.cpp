@@ -72,7 +72,7 @@ void TPopupForm::Build(const QString &caption, int tag, TRadioPanel *panel, cons
         panel->setAnchors(panel->finalAnchors());
         panel->setHosted(true);
     }
-    setWindowTitle(caption);
+    setCaption(caption);
     setTag(tag);
 
     QWidget *client = clientArea();
@@ -96,6 +96,10 @@ void TPopupForm::Build(const QString &caption, int tag, TRadioPanel *panel, cons
     m_memo = new QPlainTextEdit(client);
     m_memo->setObjectName(QStringLiteral("StatusMemo"));
     m_memo->setReadOnly(true);
+    // Readable from the keyboard, with a caret that shows the focus; Tab
+    // moves on, as there is nothing to type.
+    m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_memo->setTabChangesFocus(true);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (panel) {
         m_memo->setPlainText(panel->lines().join(QLatin1Char('\n')));
@@ -103,6 +107,12 @@ void TPopupForm::Build(const QString &caption, int tag, TRadioPanel *panel, cons
     } else {
         m_memo->setPlainText(text);
     }
+
+    // Tab goes through the option group first, then the text and the buttons.
+    QList<QWidget *> chain = panel ? panel->TabControls() : QList<QWidget *>();
+    chain << m_memo << m_previous << m_next << m_done;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 
     applyFrame(frameOfShownPopups());
 }
@@ -179,10 +189,19 @@ void TPopupForm::ShowFocused()
     show();
     raise();
     activateWindow();
-    if (m_panel)
-        m_panel->setFocus();
-    else if (m_done)
-        m_done->setFocus();
+    // The focus shows from the start, as the window is often opened from the
+    // keyboard, through the menu. Focusing the panel means its first
+    // control, so the arrow keys change the option at once.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget *first = nullptr;
+    if (m_panel) {
+        const QList<QWidget *> controls = m_panel->TabControls();
+        first = controls.isEmpty() ? m_panel.data() : controls.first();
+    } else {
+        first = m_done;
+    }
+    if (first)
+        first->setFocus();
 }
 
 QMargins TPopupForm::shownFrame() const
@@ -202,8 +221,12 @@ bool TPopupForm::event(QEvent *event)
     const QEvent::Type type = event->type();
     if (!m_frameSeen && isVisible() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+        // While the window manager puts its frame around the window, the
+        // frame can be reported smaller than the window: no frame at all.
         const QMargins frame = shownFrame();
-        if (!frame.isNull()) {
+        const bool plausible =
+            frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+        if (plausible && !frame.isNull()) {
             m_frameSeen = true;
             if (frame != m_frame) {
                 applyFrame(frame);

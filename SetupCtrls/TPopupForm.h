@@ -31,7 +31,8 @@ public:
     // 38 pixels below board. Both count from the screen that shows board, and
     // the window is kept on that screen.
     void Place(const QWidget *board);
-    // Shows the window in front, focused on the panel, or on Done without one.
+    // Shows the window in front, focused on the panel's first control (the
+    // panel itself when none takes the focus), or on Done without a panel.
     void ShowFocused();
 
     TStatusBar *popupStatus() const { return m_popupStatus; }

@@ -96,6 +96,10 @@ public:
     // Set when a design tool's first paint hid the panel.
     bool designHidden() const { return m_designHidden; }
 
+    // The controls Tab reaches, in their TabOrder; those without one, such as
+    // the jumper drawings, follow in design order.
+    QList<QWidget *> TabControls() const;
+
     // The one-of-many rule: closes the given jumper and opens the panel's other
     // two-pin jumpers; raises OnRadioChange when any of them changed.
     void SelectJumper(TTwoJumper *jumper);

@@ -334,7 +334,7 @@ bool TSetupSupporter::startInstalledBoards(TForm *main)
     }
 
     form->setObjectName(QStringLiteral("PCIForm"));
-    form->setWindowTitle(board + QStringLiteral(" Cards installed"));
+    form->setCaption(board + QStringLiteral(" Cards installed"));
     form->setFormStyle(fsStayOnTop);
     form->setPosition(poDefault);
 
@@ -370,13 +370,19 @@ bool TSetupSupporter::startInstalledBoards(TForm *main)
     const int n = std::min(DriverCardCount(), kMaxBoards);
     if (n > 0) {
         memo->Clear();
-        // Every board that describes itself gets a line of its own, in board order.
-        for (int i = 0; i < n; ++i) {
-            const QString text = m_onGetCardString(this, i);
-            if (!text.isEmpty()) {
-                memo->Add(text);
-                found = true;
+        // Every board that describes itself gets a line of its own, in board
+        // order. A handler that fails is reported once and asked no further,
+        // and start-up goes on with the boards described so far.
+        try {
+            for (int i = 0; i < n; ++i) {
+                const QString text = m_onGetCardString(this, i);
+                if (!text.isEmpty()) {
+                    memo->Add(text);
+                    found = true;
+                }
             }
+        } catch (...) {
+            HandleException();
         }
     }
     if (!found)

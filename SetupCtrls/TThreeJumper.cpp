@@ -10,7 +10,7 @@ void TThreeJumper::setJumperState(TJumperState state)
     if (m_state == state || (state == jsOpen && !m_allowOpen))
         return;
     m_state = state;
-    update();
+    StateChanged();
 }
 
 void TThreeJumper::setAllowOpen(bool allow)
@@ -20,7 +20,7 @@ void TThreeJumper::setAllowOpen(bool allow)
     m_allowOpen = allow;
     if (!allow && m_state == jsOpen)
         m_state = jsLeft;
-    update();
+    StateChanged();
 }
 
 void TThreeJumper::Click()
@@ -37,6 +37,19 @@ void TThreeJumper::Click()
         break;
     }
     TJumper::Click();
+}
+
+QString TThreeJumper::StateWords() const
+{
+    switch (m_state) {
+    case jsLeft:
+        return QStringLiteral("left pair");
+    case jsRight:
+        return QStringLiteral("right pair");
+    case jsOpen:
+        break;
+    }
+    return QStringLiteral("open");
 }
 
 void TThreeJumper::fillLook(TJumperLook &look) const

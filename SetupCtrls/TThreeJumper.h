@@ -25,6 +25,7 @@ public:
     void setAllowOpen(bool allow);
 
     void Click() override;
+    QString StateWords() const override;
 
 protected:
     void fillLook(TJumperLook &look) const override;

@@ -13,16 +13,21 @@ void TTwoJumper::setClosed(bool closed)
     if (m_closed == closed)
         return;
     m_closed = closed;
-    update();
+    StateChanged();
 }
 
 void TTwoJumper::Click()
 {
     m_closed = !m_closed;
-    update();
+    StateChanged();
     if (auto *panel = exactCast<TRadioPanel>(parent()); panel && panel->radioEnabled())
         panel->SelectJumper(this);
     TJumper::Click();
+}
+
+QString TTwoJumper::StateWords() const
+{
+    return m_closed ? QStringLiteral("closed") : QStringLiteral("open");
 }
 
 void TTwoJumper::fillLook(TJumperLook &look) const

@@ -22,6 +22,7 @@ public:
     void setClosed(bool closed);
 
     void Click() override;
+    QString StateWords() const override;
 
 protected:
     void fillLook(TJumperLook &look) const override;

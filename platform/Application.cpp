@@ -38,6 +38,14 @@ QString describeCurrentException()
     }
 }
 
+// The caption of the program's reports: the main window's, else the program's name.
+QString reportCaption()
+{
+    if (TForm *form = ApplicationMainForm())
+        return form->windowTitle();
+    return QCoreApplication::applicationName();
+}
+
 } // namespace
 
 void ChooseWindowSystem(int argc, char **argv)
@@ -58,14 +66,26 @@ void HandleException()
 {
     const QString text = describeCurrentException();
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    QString caption = QCoreApplication::applicationName();
-    if (TForm *form = ApplicationMainForm())
-        caption = form->windowTitle();
     // A failing report must not take the program down with it.
     try {
-        MessageBox(text, caption, MB_OK | MB_ICONERROR);
+        MessageBox(text, reportCaption(), MB_OK | MB_ICONERROR);
     } catch (...) {
     }
+}
+
+void ReportLater(QObject *context, const QStringList &problems)
+{
+    if (problems.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        context,
+        [problems] {
+            for (const QString &problem : problems) {
+                std::fprintf(stderr, "%s\n", qPrintable(problem));
+                Guarded([&] { MessageBox(problem, reportCaption(), MB_OK | MB_ICONWARNING); });
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 TForm *ApplicationMainForm()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -30,6 +31,11 @@ void ChooseWindowSystem(int argc, char **argv);
 // The application's error handler. Call it inside a catch block: it reports the
 // error being handled in a message box and returns, so the program goes on.
 void HandleException();
+
+// Reports each problem in a warning box, captioned as HandleException's, once
+// the event loop runs: a window built with problems is up by then, and says
+// what is wrong over itself. Nothing is reported once context is gone.
+void ReportLater(QObject *context, const QStringList &problems);
 
 // Runs f and hands anything it throws to HandleException. Every place where Qt
 // calls into our code (events, clicks, timers) goes through this, so no

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +27,65 @@
 #include <limits>
 
 namespace {
+
+QString pictureSourceKey()
+{
+    return QStringLiteral("Source");
+}
+
+// Whether JPEG data runs to its end-of-image marker. The decoder fills what
+// a file cut short lacks with grey and calls the picture read.
+bool jpegComplete(const QByteArray &d)
+{
+    const auto byte = [&d](qsizetype i) { return quint8(d.at(i)); };
+    const auto isRestart = [](quint8 m) { return m >= 0xD0 && m <= 0xD7; };
+    if (d.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
+        return false;
+    qsizetype i = 2;
+    while (i + 1 < d.size()) {
+        if (byte(i) != 0xFF)
+            return false;
+        const quint8 marker = byte(i + 1);
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0xFF) { // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || isRestart(marker)) { // markers without a length
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= d.size())
+            return false;
+        i += 2 + ((byte(i + 2) << 8) | byte(i + 3));
+        if (marker == 0xDA) { // a scan: coded data up to the next marker
+            while (i + 1 < d.size() &&
+                   !(byte(i) == 0xFF && byte(i + 1) != 0x00 && !isRestart(byte(i + 1))))
+                ++i;
+        }
+    }
+    return false;
+}
+
+// The picture at path, or a null image and why there is none.
+QImage readPicture(const QString &path, QString &why)
+{
+    QImageReader reader(path);
+    const QByteArray format = reader.format(); // empty once read
+    QImage image = reader.read();
+    if (image.isNull()) {
+        why = QStringLiteral("no picture could be read from \"%1\": %2")
+                  .arg(path, reader.errorString());
+        return image;
+    }
+    QFile file(path);
+    if (format == "jpeg" && file.open(QIODevice::ReadOnly) && !jpegComplete(file.readAll())) {
+        why = QStringLiteral("the picture \"%1\" is cut short").arg(path);
+        return {};
+    }
+    return image;
+}
 
 struct EventType
 {
@@ -149,6 +209,9 @@ public:
         finishLoading(m_root);
     }
 
+    // What the design asked for but could not have, each as a message.
+    QStringList problems() const { return m_problems; }
+
     // Deletes what was built so far; top-level components go first so the
     // root keeps nothing that refers to them.
     void rollBack()
@@ -168,10 +231,14 @@ private:
     [[noreturn]] void failAt(const QString &component, const QString &property,
                              const QString &what) const
     {
+        fail(where(component, property) + what);
+    }
+
+    static QString where(const QString &component, const QString &property)
+    {
         if (property.isEmpty())
-            fail(QStringLiteral("component \"%1\": %2").arg(component, what));
-        fail(
-            QStringLiteral("component \"%1\", property \"%2\": %3").arg(component, property, what));
+            return QStringLiteral("component \"%1\": ").arg(component);
+        return QStringLiteral("component \"%1\", property \"%2\": ").arg(component, property);
     }
 
     static void finishLoading(QObject *c)
@@ -396,10 +463,16 @@ private:
         case QMetaType::QPixmap: {
             if (!v.isString())
                 wrongType(name, p, v, QStringLiteral("the path of a picture"));
-            const QImage image(v.toString());
-            if (image.isNull())
-                failAt(name, QLatin1String(p.name()),
-                       QStringLiteral("no picture could be read from \"%1\"").arg(v.toString()));
+            QString why;
+            QImage image = readPicture(v.toString(), why);
+            if (image.isNull()) {
+                // The window can do without a picture: it stays empty and
+                // the problem goes to whoever loads the design.
+                m_problems << QStringLiteral("%1: %2%3")
+                                  .arg(m_source, where(name, QLatin1String(p.name())), why);
+                return type.id() == QMetaType::QPixmap ? QVariant(QPixmap()) : QVariant(QImage());
+            }
+            image.setText(pictureSourceKey(), v.toString());
             if (type.id() == QMetaType::QPixmap)
                 return QVariant(QPixmap::fromImage(image));
             return QVariant(image);
@@ -551,6 +624,7 @@ private:
     QList<Deferred> m_references;
     QList<Deferred> m_handlers;
     QList<std::pair<QString, TColor>> m_fontColors;
+    QStringList m_problems;
 };
 
 } // namespace
@@ -565,7 +639,7 @@ void RegisterEventType(QMetaType type, const QByteArray &signature, EventBinder 
     eventRegistry().insert(type.id(), {signature, std::move(binder)});
 }
 
-void LoadDesignData(QObject *root, const QByteArray &json, const QString &sourceName)
+QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString &sourceName)
 {
     registerPlatformClasses();
     Loader loader(root, sourceName);
@@ -575,13 +649,19 @@ void LoadDesignData(QObject *root, const QByteArray &json, const QString &source
         loader.rollBack();
         throw;
     }
+    return loader.problems();
 }
 
-void LoadDesign(QObject *root, const QString &fileName)
+QStringList LoadDesign(QObject *root, const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EDesignError(
             QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString()));
-    LoadDesignData(root, file.readAll(), fileName);
+    return LoadDesignData(root, file.readAll(), fileName);
+}
+
+QString PictureSource(const QImage &picture)
+{
+    return picture.text(pictureSourceKey());
 }

@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
 #include <QWidget>
 
+class QImage;
 class QObject;
 class QJsonValue;
 class QMetaMethod;
@@ -52,5 +54,13 @@ void RegisterEventType(QMetaType type, const QByteArray &signature, EventBinder 
 // creates the components in order, writes their properties through the
 // meta-object system, then resolves references by name and binds handlers.
 // Throws EDesignError and leaves no half-built component behind on failure.
-void LoadDesign(QObject *root, const QString &fileName);
-void LoadDesignData(QObject *root, const QByteArray &json, const QString &sourceName);
+// A picture that cannot be read completely is no such failure: the property
+// keeps its empty value, and the answer holds a message naming the design,
+// the component, the property and the file, one per such picture.
+QStringList LoadDesign(QObject *root, const QString &fileName);
+QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString &sourceName);
+
+// The path a picture of a design was read from, kept in the image's text, so
+// that copies made for other screens can be found beside it. Empty for a
+// picture made in code.
+QString PictureSource(const QImage &picture);

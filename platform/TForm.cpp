@@ -37,6 +37,16 @@ TForm *TForm::formOfClientArea(const QWidget *widget)
     return form && form->m_client == widget ? form : nullptr;
 }
 
+QString TForm::caption() const
+{
+    return windowTitle().replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+}
+
+void TForm::setCaption(const QString &caption)
+{
+    setWindowTitle(QString(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+}
+
 QSize TForm::frameExtra() const
 {
     // Until the window is shown the frame is unknown, and what Qt reports for

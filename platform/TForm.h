@@ -34,7 +34,7 @@ using enum Forms::TFormBorderStyle;
 class TForm : public QMainWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(int Left READ formLeft WRITE setFormLeft)
     Q_PROPERTY(int Top READ formTop WRITE setFormTop)
     Q_PROPERTY(int Width READ outerWidth WRITE setOuterWidth)
@@ -63,6 +63,11 @@ public:
     QWidget *clientArea() const { return m_client; }
     // The form whose client area the widget is, or null.
     static TForm *formOfClientArea(const QWidget *widget);
+
+    // The title as written. Qt takes a "[*]" in a window title for its mark of
+    // a modified document and drops it; a caption shows it.
+    QString caption() const;
+    void setCaption(const QString &caption);
 
     int formLeft() const { return frameGeometry().x(); }
     int formTop() const { return frameGeometry().y(); }

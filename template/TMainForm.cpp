@@ -1,5 +1,6 @@
 #include "TMainForm.h"
 
+#include "Application.h"
 #include "DesignLoader.h"
 #include "JumperSync.h"
 #include "SetupCtrls.h"
@@ -24,7 +25,7 @@ TMainForm::TMainForm(const QString &designFile, QWidget *parent) : TForm(parent)
 {
     initResources();
     RegisterSetupCtrls();
-    LoadDesign(this, designFile);
+    ReportLater(this, LoadDesign(this, designFile));
     for (QObject *c : findChildren<QObject *>()) {
         if (!c->objectName().isEmpty() && !m_components.contains(c->objectName()))
             m_components.insert(c->objectName(), c);

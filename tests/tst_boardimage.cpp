@@ -1,7 +1,10 @@
+#include "DesignLoader.h"
+#include "SetupCtrls.h"
 #include "TBoardImage.h"
 #include "TComponent.h"
 #include "TForm.h"
 
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -21,6 +24,37 @@ QImage quadrants(int w, int h)
 void paintOnce(QWidget *w)
 {
     w->grab();
+}
+
+QImage solid(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// The board picture of a design whose Picture is the file at path.
+TBoardImage *loadBoard(TForm &form, const QString &path)
+{
+    RegisterSetupCtrls();
+    const QString design = QStringLiteral(R"({"class": "TForm", "name": "F", "components": [
+        {"name": "B", "class": "TBoardImage", "properties": {"CenterOnForm": false,
+         "Picture": "%1"}}]})")
+                               .arg(path);
+    LoadDesignData(&form, design.toUtf8(), QStringLiteral("test"));
+    return form.findChild<TBoardImage *>(QStringLiteral("B"));
+}
+
+// What the board draws through a painter that puts `scale` device pixels in
+// each of its pixels.
+QImage drawnAt(const TBoardImage &board, int scale)
+{
+    QImage image(board.size() * scale, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    board.DrawPicture(painter);
+    return image;
 }
 
 } // namespace
@@ -208,6 +242,64 @@ private slots:
         SetComponentState(empty, csDesigning);
         empty->setBounds(0, 0, 77, 66);
         QCOMPARE(empty->size(), QSize(77, 66));
+    }
+
+    // The copy at twice the density is found by Qt's "@2x" convention beside
+    // the file the design's picture came from, and only painted where the
+    // painter maps a pixel onto more than one device pixel; the 1x picture
+    // stays the Picture and sets the size.
+    void highDensityCopy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("dense"); // empty: none beside it
+        QTest::newRow("beside the file") << "board.png"
+                                         << "board@2x.png";
+        QTest::newRow("none beside it") << "board.png"
+                                        << "";
+        QTest::newRow("other names only") << "board.png"
+                                          << "board2x.png";
+        QTest::newRow("no extension") << "board"
+                                      << "board@2x";
+        QTest::newRow("dot in a folder name") << "v1.0/board"
+                                              << "v1.0/board@2x";
+    }
+
+    void highDensityCopy()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, dense);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("v1.0")));
+        const QImage one = solid(QSize(6, 4), 0xff112233);
+        const QImage two = solid(QSize(12, 8), 0xff445566);
+        QVERIFY(one.save(dir.filePath(file), "PNG"));
+        if (!dense.isEmpty())
+            QVERIFY(two.save(dir.filePath(dense), "PNG"));
+        const bool found = dense.contains(QLatin1String("@2x"));
+
+        TForm form;
+        TBoardImage *board = loadBoard(form, dir.filePath(file));
+        QVERIFY(board);
+        QCOMPARE(board->picture().convertToFormat(QImage::Format_RGB32), one);
+        QCOMPARE(board->size(), QSize(6, 4));
+        QCOMPARE(board->highDensityPicture().isNull(), !found);
+        if (found) {
+            QImage twoDense = two;
+            twoDense.setDevicePixelRatio(2);
+            QCOMPARE(board->highDensityPicture().convertToFormat(QImage::Format_RGB32), twoDense);
+        }
+        QCOMPARE(drawnAt(*board, 1), one);
+        QImage blownUp = one.scaled(one.size() * 2);
+        QCOMPARE(drawnAt(*board, 2), found ? two : blownUp);
+    }
+
+    // A picture made in code has no file beside which to look.
+    void noHighDensityCopyForAPictureMadeInCode()
+    {
+        TBoardImage board;
+        board.setPicture(solid(QSize(6, 4), 0xff112233));
+        QVERIFY(board.highDensityPicture().isNull());
+        QCOMPARE(drawnAt(board, 2), solid(QSize(12, 8), 0xff112233));
     }
 
     void startTourMessageIsAnswered()

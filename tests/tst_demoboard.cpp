@@ -1,4 +1,6 @@
+#include "ChildRun.h"
 #include "MessageBox.h"
+#include "TBoardImage.h"
 #include "TButton.h"
 #include "TComboBox.h"
 #include "TDemoForm.h"
@@ -70,6 +72,15 @@ int RunChild(const QString &scenario)
     report("menu", menuShape(form).join(u' '));
     auto *entry = form.findChild<TMenuItem *>(QStringLiteral("DisplayPCI"));
     report("entry", entry ? entry->text() : QString());
+    if (const auto *board = form.findChild<TBoardImage *>()) {
+        const QImage &dense = board->highDensityPicture();
+        report("pictures", QStringLiteral("%1x%2 %3x%4@%5")
+                               .arg(board->picture().width())
+                               .arg(board->picture().height())
+                               .arg(dense.width())
+                               .arg(dense.height())
+                               .arg(dense.devicePixelRatio()));
+    }
 
     if (scenario != QLatin1String("calibrate"))
         return 0;
@@ -121,24 +132,7 @@ private:
         env.remove(QStringLiteral("PELLDRV_TEST_CARDS"));
         if (!cards.isNull())
             env.insert(QStringLiteral("PELLDRV_TEST_CARDS"), QString::fromLatin1(cards));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(ChildArgument), scenario});
-        QHash<QString, QString> result;
-        if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit) {
-            result.insert(QStringLiteral("exit"), QStringLiteral("crashed or hung"));
-            return result;
-        }
-        result.insert(QStringLiteral("exit"), QString::number(child.exitCode()));
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            const qsizetype equals = line.indexOf('=');
-            if (equals > 0)
-                result.insert(QString::fromLocal8Bit(line.left(equals)),
-                              QString::fromLocal8Bit(line.mid(equals + 1)));
-        }
-        return result;
+        return RunChild({QString::fromLatin1(ChildArgument), scenario}, env);
     }
 
 private slots:
@@ -159,6 +153,8 @@ private slots:
             << "No Card Found" << 1;
         QTest::newRow("0 boards") << full << QByteArray("0") << "No AX-1608E Found"
                                   << "No Card Found" << 1;
+        QTest::newRow("negative count") << full << QByteArray("-5") << "No AX-1608E Found"
+                                        << "No Card Found" << 1;
         QTest::newRow("1 board") << full << QByteArray("1") << "AX-1608E Settings Program"
                                  << "AX-1608E #1" << 1;
         QTest::newRow("3 boards") << full << QByteArray("3") << "AX-1608E Settings Program"
@@ -184,6 +180,16 @@ private slots:
         QCOMPARE(r.value("menu"), "&File>DisplayPCI &Settings>InputRange1 "
                                   "&Calibration>CalibrateInputs1 &Options>VoltageReference1 "
                                   "&Help>Howtousethisprogram1");
+    }
+
+    // The photograph's copy at twice the density is compiled in beside it and
+    // found by its name.
+    void photographAtTwiceTheDensity()
+    {
+        const QHash<QString, QString> r =
+            runChild(QString(), QByteArray(), QStringLiteral("start"));
+        QCOMPARE(r.value("exit"), "0");
+        QCOMPARE(r.value("pictures"), "560x420 1120x840@2");
     }
 
     void calibration_data()

@@ -179,10 +179,6 @@ private slots:
             << design(
                    R"({"name": "X", "class": "TProbe", "properties": {"Font": {"Style": ["fsWavy"]}}})")
             << QStringList{"\"Font.Style\"", "fsWavy"};
-        QTest::newRow("missing picture")
-            << design(
-                   R"({"name": "X", "class": "TBoardImage", "properties": {"Picture": ":/nowhere.jpg"}})")
-            << QStringList{"\"Picture\"", ":/nowhere.jpg"};
         QTest::newRow("reference to nothing")
             << design(R"({"name": "X", "class": "TProbe", "properties": {"Buddy": "Nobody"}})")
             << QStringList{"\"X\"", "\"Buddy\"", "\"Nobody\""};
@@ -226,8 +222,65 @@ private slots:
         QVERIFY(!IsLoading(&form));
     }
 
+    // A picture that cannot be read completely leaves the property empty and
+    // is reported with the design, component, property and file; everything
+    // else of the design loads.
+    void unreadablePictures_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: there is no file
+        QTest::addColumn<QString>("reason");     // empty: the picture loads
+
+        QFile real(SOURCE_DIR "/assets/board.jpg");
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        const QByteArray jpeg = real.readAll();
+        QByteArray garbled = jpeg;
+        for (int i = 200; i < 2000; ++i)
+            garbled[i] = char(i * 7);
+        QTest::newRow("missing") << QByteArray() << "no picture could be read";
+        QTest::newRow("empty file") << QByteArray("") << "no picture could be read";
+        QTest::newRow("text, no picture") << QByteArray("a board") << "no picture could be read";
+        QTest::newRow("garbled JPEG") << garbled << "no picture could be read";
+        QTest::newRow("JPEG cut in half") << jpeg.left(jpeg.size() / 2) << "is cut short";
+        QTest::newRow("JPEG without its last byte") << jpeg.chopped(1) << "is cut short";
+        QTest::newRow("whole JPEG") << jpeg << QString();
+    }
+
+    void unreadablePictures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("board.jpg");
+        if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        TProbeForm form;
+        const QStringList problems = LoadDesignData(&form,
+                                                    design(R"({"name": "X", "class": "TBoardImage",
+                      "properties": {"AutoSize": false, "Width": 50, "Picture": ")" +
+                                                           path.toUtf8() + R"("}})"),
+                                                    "pictures.json");
+        auto *board = form.findChild<TBoardImage *>("X");
+        QVERIFY(board);
+        QCOMPARE(board->width(), 50);
+        if (reason.isEmpty()) {
+            QCOMPARE(problems, QStringList());
+            QCOMPARE(board->picture().size(), QSize(517, 480));
+            return;
+        }
+        QCOMPARE(problems.size(), 1);
+        const QString problem = problems.first();
+        QVERIFY2(problem.startsWith("pictures.json: component \"X\", property \"Picture\": "),
+                 qPrintable(problem));
+        QVERIFY2(problem.contains(reason) && problem.contains(path), qPrintable(problem));
+        QVERIFY(board->picture().isNull());
+    }
+
     // The program's own loader: a broken main-window design stops with its
-    // message and a non-zero exit, the real design loads.
+    // message and a non-zero exit, so does one whose picture the program
+    // would warn about, and the real design loads.
     void checkdesignExitCodes_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -236,6 +289,10 @@ private slots:
         QTest::newRow("broken") << QByteArray(R"({"class": "TMainForm", "name": "MainForm",
             "components": [{"name": "BoardImage1", "class": "TBoardImage", "properties": {"Stretch": "yes"}}]})")
                                 << 2 << QString("\"BoardImage1\", property \"Stretch\"");
+        QTest::newRow("unreadable picture")
+            << QByteArray(R"({"class": "TMainForm", "name": "MainForm",
+            "components": [{"name": "BoardImage1", "class": "TBoardImage", "properties": {"Picture": ":/nowhere.jpg"}}]})")
+            << 2 << QString("\"BoardImage1\", property \"Picture\"");
         QTest::newRow("real design") << QByteArray() << 0 << QString();
     }
 

@@ -2,7 +2,9 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
+#include <QAccessible>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -48,6 +50,34 @@ std::unique_ptr<TJumper> makeJumper(int pins, QWidget *parent = nullptr)
 QColor pixelAt(const QImage &image, QPoint p)
 {
     return QColor::fromRgb(image.pixel(p));
+}
+
+// A jumper whose OnClick notes the state it sees, as a design spells it.
+std::unique_ptr<TJumper> watchedJumper(int pins, bool allowOpen, QWidget *parent, QStringList &seen)
+{
+    auto jumper = makeJumper(pins, parent);
+    if (auto *three = qobject_cast<TThreeJumper *>(jumper.get()))
+        three->setAllowOpen(allowOpen);
+    const char *state = pins == 2 ? "Closed" : "JumperState";
+    TJumper *watched = jumper.get();
+    jumper->setOnClick(TNotifyEvent([watched, state, &seen](QObject *sender) {
+        QCOMPARE(sender, watched);
+        seen << propertyText(watched, state);
+    }));
+    return jumper;
+}
+
+QImage shot(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void setState(TJumper *jumper, int state)
+{
+    if (auto *two = qobject_cast<TTwoJumper *>(jumper))
+        two->setClosed(state != 0);
+    else
+        static_cast<TThreeJumper *>(jumper)->setJumperState(TJumperState(state));
 }
 
 } // namespace
@@ -145,20 +175,207 @@ private slots:
         QFETCH(bool, allowOpen);
         QFETCH(QStringList, seenByOnClick);
         QWidget window;
-        auto jumper = makeJumper(pins, &window);
-        if (auto *three = qobject_cast<TThreeJumper *>(jumper.get()))
-            three->setAllowOpen(allowOpen);
         QStringList seen;
-        const char *state = pins == 2 ? "Closed" : "JumperState";
-        jumper->setOnClick(TNotifyEvent([&](QObject *sender) {
-            QCOMPARE(sender, jumper.get());
-            seen << propertyText(jumper.get(), state);
-        }));
+        auto jumper = watchedJumper(pins, allowOpen, &window, seen);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int i = 0; i < seenByOnClick.size(); ++i)
             QTest::mouseClick(jumper.get(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(seen, seenByOnClick);
+    }
+
+    // Space on a drawing Tab has reached does what a click does; a held key
+    // switches once, other keys not at all.
+    void spaceSwitchesLikeAClick_data() { clicks_data(); }
+
+    void spaceSwitchesLikeAClick()
+    {
+        QFETCH(int, pins);
+        QFETCH(bool, allowOpen);
+        QFETCH(QStringList, seenByOnClick);
+        QWidget window;
+        auto *button = new QPushButton(QStringLiteral("Before"), &window);
+        QStringList seen;
+        auto jumper = watchedJumper(pins, allowOpen, &window, seen);
+        jumper->move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Tab);
+        QTRY_VERIFY(jumper->hasFocus());
+        for (int i = 0; i < seenByOnClick.size(); ++i)
+            QTest::keyClick(jumper.get(), Qt::Key_Space);
+        QCOMPARE(seen, seenByOnClick);
+
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(jumper.get(), &held);
+        QTest::keyClick(jumper.get(), Qt::Key_Return);
+        QTest::keyClick(jumper.get(), Qt::Key_A);
+        QTest::keyClick(jumper.get(), Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(seen, seenByOnClick);
+    }
+
+    // In an option group with the one-of-many rule, Space closes the drawing
+    // and opens the others, as a click does.
+    void spaceAppliesTheOneOfManyRule()
+    {
+        TRadioPanel panel;
+        panel.setRadioEnabled(true);
+        auto *first = new TTwoJumper(&panel);
+        auto *second = new TTwoJumper(&panel);
+        second->move(0, 30);
+        second->setClosed(true);
+        int changes = 0;
+        panel.setOnRadioChange(TNotifyEvent([&](QObject *sender) {
+            QCOMPARE(sender, first);
+            ++changes;
+        }));
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Space);
+        QVERIFY(first->closed());
+        QVERIFY(!second->closed());
+        QCOMPARE(changes, 1);
+    }
+
+    // Tab reaches a drawing; a click switches it and leaves the focus where
+    // it was.
+    void clickLeavesTheFocus_data()
+    {
+        QTest::addColumn<int>("pins");
+        QTest::newRow("two pins") << 2;
+        QTest::newRow("three pins") << 3;
+    }
+
+    void clickLeavesTheFocus()
+    {
+        QFETCH(int, pins);
+        QWidget window;
+        auto *button = new QPushButton(QStringLiteral("Before"), &window);
+        auto jumper = makeJumper(pins, &window);
+        jumper->move(0, 40);
+        QVERIFY(jumper->focusPolicy() & Qt::TabFocus);
+        int clicks = 0;
+        jumper->setOnClick(TNotifyEvent([&](QObject *) { ++clicks; }));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QTest::mouseClick(jumper.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks, 1);
+        QVERIFY(button->hasFocus());
+    }
+
+    // The focus shows as a dotted frame: every other pixel of the outermost
+    // ring inverted and nothing else changed. Without the focus the drawing
+    // is exactly the one it always was.
+    void focusFrame_data()
+    {
+        QTest::addColumn<int>("pins");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("two open up") << 2 << 0 << int(otUp);
+        QTest::newRow("two closed up") << 2 << 1 << int(otUp);
+        QTest::newRow("two open left") << 2 << 0 << int(otLeft);
+        QTest::newRow("three right, turned right") << 3 << int(jsRight) << int(otRight);
+        QTest::newRow("three left down") << 3 << int(jsLeft) << int(otDown);
+    }
+
+    void focusFrame()
+    {
+        QFETCH(int, pins);
+        QFETCH(int, state);
+        QFETCH(int, orientation);
+        QWidget window;
+        auto *button = new QPushButton(QStringLiteral("Before"), &window);
+        auto jumper = makeJumper(pins, &window);
+        const auto o = TOrientationType(orientation);
+        if (IsVertical(o))
+            jumper->setBounds(0, 40, jumper->height(), jumper->width());
+        else
+            jumper->move(0, 40);
+        jumper->setOrientation(o);
+        setState(jumper.get(), state);
+        const QImage unfocused = shot(jumper.get());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QCOMPARE(shot(jumper.get()), unfocused);
+
+        jumper->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(jumper->hasFocus());
+        QImage expected = unfocused;
+        const int w = expected.width();
+        const int h = expected.height();
+        int marked = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool ring = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                if (ring && (x + y) % 2 == 0) {
+                    expected.setPixel(x, y, unfocused.pixel(x, y) ^ 0x00FFFFFFu);
+                    ++marked;
+                }
+            }
+        }
+        QCOMPARE(marked, w + h - 2);
+        QCOMPARE(shot(jumper.get()), expected);
+        TJumperLook look = jumper->look();
+        QVERIFY(look.focused);
+        QCOMPARE(RenderJumper(look).convertToFormat(QImage::Format_RGB32), expected);
+
+        button->setFocus();
+        QTRY_VERIFY(!jumper->hasFocus());
+        QCOMPARE(shot(jumper.get()), unfocused);
+    }
+
+    // A screen reader hears a button named Jumper whose value and description
+    // say where the cap sits; pressing it is a click.
+    void accessibleState_data()
+    {
+        QTest::addColumn<int>("pins");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("afterPress");
+        QTest::newRow("two open") << 2 << 0 << "open"
+                                  << "closed";
+        QTest::newRow("two closed") << 2 << 1 << "closed"
+                                    << "open";
+        QTest::newRow("three open") << 3 << int(jsOpen) << "open"
+                                    << "left pair";
+        QTest::newRow("three left") << 3 << int(jsLeft) << "left pair"
+                                    << "right pair";
+        QTest::newRow("three right") << 3 << int(jsRight) << "right pair"
+                                     << "open";
+    }
+
+    void accessibleState()
+    {
+        QFETCH(int, pins);
+        QFETCH(int, state);
+        QFETCH(QString, words);
+        QFETCH(QString, afterPress);
+        auto jumper = makeJumper(pins);
+        setState(jumper.get(), state);
+        int clicks = 0;
+        jumper->setOnClick(TNotifyEvent([&](QObject *) { ++clicks; }));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(jumper.get());
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Jumper"));
+        QCOMPARE(iface->text(QAccessible::Value), words);
+        QCOMPARE(iface->text(QAccessible::Description), words);
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+        QCOMPARE(iface->text(QAccessible::Value), afterPress);
+        QCOMPARE(iface->text(QAccessible::Description), afterPress);
+
+        jumper->setAccessibleName(QStringLiteral("IRQD jumper"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("IRQD jumper"));
     }
 
     // Pixels at the worked coordinates, in the orientation's output frame. Vertical

@@ -89,6 +89,10 @@ private slots:
         QTest::newRow("menu entry again closes") << QStringList{"menu", "menu"} << N << Y << N << N;
         QTest::newRow("close box closes")
             << QStringList{"enter", "click", "closeBox"} << N << Y << N << N;
+        // The pointer stayed on the ring while the menu closed its window, so
+        // no new arrival opens it: the click must.
+        QTest::newRow("click after the menu closed it under the pointer")
+            << QStringList{"enter", "menu", "menu", "click"} << Y << Y << Y << Y;
     }
 
     void stateMachine()

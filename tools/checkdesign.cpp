@@ -1,6 +1,8 @@
 // Loads a main-window design file as the program would and reports the outcome:
-// exit 0 when it loads, 2 with the loader's message when it does not.
+// exit 0 when it loads, 2 with the loader's message when it does not or when
+// the program would warn about it (a picture it cannot read).
 #include "DesignLoader.h"
+#include "MessageBox.h"
 #include "TMainForm.h"
 
 #include <QApplication>
@@ -16,8 +18,17 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: checkdesign DESIGN.json\n");
         return 64;
     }
+    int warnings = 0;
+    SetMessageBoxAnswerer([&warnings](const QString &, const QString &, unsigned) {
+        ++warnings; // the program has printed the text already
+        return IDOK;
+    });
     try {
         TMainForm form(QString::fromLocal8Bit(argv[1]));
+        // The warnings the window would show once up.
+        QCoreApplication::processEvents();
+        if (warnings > 0)
+            return 2;
         std::printf("%s: loads\n", argv[1]);
         return 0;
     } catch (const EDesignError &error) {

@@ -1,5 +1,6 @@
 #include "TDemoForm.h"
 
+#include "Application.h"
 #include "DesignLoader.h"
 #include "JumperSync.h"
 #include "LLPELLDRV.h"
@@ -24,7 +25,7 @@ TDemoForm::TDemoForm(QWidget *parent) : TForm(parent)
 {
     initResources();
     RegisterSetupCtrls();
-    LoadDesign(this, designFile());
+    ReportLater(this, LoadDesign(this, designFile()));
     // The calibration group: the channel list, its Start/Stop button and the
     // hint that makes way for the readings while passes run.
     if (TSetupSupporter *sup = SetSup())

@@ -1,0 +1,40 @@
+#pragma once
+
+// Tests whose cases need a process of their own (a driver found through
+// LD_LIBRARY_PATH as the process starts, a screen of another size) run this
+// test program again as a child. The child prints key=value lines.
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QProcess>
+#include <cstdio>
+
+inline void ReportToParent(const char *key, const QString &value)
+{
+    std::printf("%s=%s\n", key, qPrintable(value));
+    std::fflush(stdout);
+}
+
+// This program again with arguments, in env: the lines the child printed, and
+// "exit", its exit code or "crashed or hung".
+inline QHash<QString, QString> RunChild(const QStringList &arguments,
+                                        const QProcessEnvironment &env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    QHash<QString, QString> result;
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit) {
+        result.insert(QStringLiteral("exit"), QStringLiteral("crashed or hung"));
+        return result;
+    }
+    result.insert(QStringLiteral("exit"), QString::number(child.exitCode()));
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            result.insert(QString::fromLocal8Bit(line.left(equals)),
+                          QString::fromLocal8Bit(line.mid(equals + 1)));
+    }
+    return result;
+}

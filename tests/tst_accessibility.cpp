@@ -1,0 +1,185 @@
+// What a screen reader learns of the program through Qt's accessibility
+// interfaces: rings are buttons named by their option, jumper drawings say
+// where their cap sits, option groups are groupings named by their option, and
+// the title and the instructions are readable text.
+
+#include "OffscreenMain.h"
+#include "ShownProduct.h"
+#include "TBoardHighlight.h"
+#include "THelpForm.h"
+#include "TJumper.h"
+#include "TLabel.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+#include "TRichEdit.h"
+#include "TSetupSupporter.h"
+
+#include <QAccessible>
+
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> form;
+
+    bool showForm(bool withSupporter = false)
+    {
+        form = ShowProduct(withSupporter);
+        return form != nullptr;
+    }
+
+    static QAccessibleInterface *of(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+
+    static QList<QObject *> childObjects(QAccessibleInterface *iface)
+    {
+        QList<QObject *> objects;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (QAccessibleInterface *child = iface->child(i))
+                objects << child->object();
+        }
+        return objects;
+    }
+
+    static void groups()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("jumper");
+        QTest::addColumn<QString>("cap");
+        QTest::newRow("Digital Interrupt") << "IRQDHighlight1"
+                                           << "Digital Interrupt"
+                                           << "IRQDPanel"
+                                           << "IRQDBox"
+                                           << "IRQDJumper"
+                                           << "open";
+        QTest::newRow("Buffer Enabling") << "BENHighlight"
+                                         << "Buffer Enabling"
+                                         << "BENPanel"
+                                         << "ClockBox"
+                                         << "ClockJumper"
+                                         << "right pair";
+        QTest::newRow("Timer Interrupt") << "IRQTHighlight"
+                                         << "Timer Interrupt"
+                                         << "IRQTPanel"
+                                         << "IRQTBox"
+                                         << "IRQTJumper"
+                                         << "open";
+        QTest::newRow("Interrupt Source") << "IntHighLight"
+                                          << "Interrupt Source"
+                                          << "IntPanel"
+                                          << "IntBox"
+                                          << "IntJumper"
+                                          << "right pair";
+    }
+
+private slots:
+    void cleanup() { form.reset(); }
+
+    // A ring is a button named by its pop-up's caption; pressing it opens the
+    // pop-up pinned, as a click does.
+    void ringIsAButton_data() { groups(); }
+
+    void ringIsAButton()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, caption);
+        QVERIFY(showForm());
+        auto *ring = form->findChild<TBoardHighlight *>(highlight);
+        QVERIFY(ring);
+        QAccessibleInterface *iface = of(ring);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), caption);
+        QVERIFY(iface->parent());
+        QCOMPARE(iface->parent()->object(), ring->parentWidget());
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(!ring->popup());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(ring->popup());
+        QVERIFY(ring->popup()->isVisible());
+        QVERIFY(ring->pinned());
+    }
+
+    // An option group is a grouping named by its option once it sits in its
+    // pop-up, holding the list and the jumper drawing, which says in words
+    // where its cap sits.
+    void optionGroupIsAGrouping_data() { groups(); }
+
+    void optionGroupIsAGrouping()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, caption);
+        QFETCH(QString, panel);
+        QFETCH(QString, list);
+        QFETCH(QString, jumper);
+        QFETCH(QString, cap);
+        QVERIFY(showForm());
+        auto *group = form->findChild<TRadioPanel *>(panel);
+        QVERIFY(group);
+        QAccessibleInterface *iface = of(group);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Grouping);
+        QCOMPARE(iface->text(QAccessible::Name), QString());
+
+        auto *ring = form->findChild<TBoardHighlight *>(highlight);
+        ring->MenuItemClick(ring);
+        QVERIFY(ring->popup());
+        QCOMPARE(group->window(), ring->popup());
+        QCOMPARE(iface->text(QAccessible::Name), caption);
+        const QList<QObject *> children = childObjects(iface);
+        auto *box = form->findChild<QWidget *>(list);
+        auto *drawing = form->findChild<TJumper *>(jumper);
+        QVERIFY(box && drawing);
+        QVERIFY(children.contains(box));
+        QVERIFY(children.contains(drawing));
+
+        QAccessibleInterface *jumperIface = of(drawing);
+        QCOMPARE(jumperIface->role(), QAccessible::Button);
+        QCOMPARE(jumperIface->text(QAccessible::Value), cap);
+        QCOMPARE(jumperIface->text(QAccessible::Description), cap);
+        QVERIFY(jumperIface->state().focusable);
+    }
+
+    // The title across the main window and the instructions window's heading
+    // and text can be read.
+    void titleAndInstructionsAreText()
+    {
+        QVERIFY(showForm(true));
+        TSetupSupporter *supporter = form->SetSup();
+        QVERIFY(supporter);
+        QTRY_VERIFY(supporter->helpForm() && supporter->helpForm()->isVisible());
+
+        auto *title = form->findChild<TLabel *>(QStringLiteral("HeaderLabel"));
+        QVERIFY(title);
+        QVERIFY(!title->text().isEmpty());
+        QAccessibleInterface *titleIface = of(title);
+        QVERIFY(titleIface);
+        QCOMPARE(titleIface->role(), QAccessible::StaticText);
+        QCOMPARE(titleIface->text(QAccessible::Name), title->text());
+
+        THelpForm *help = supporter->helpForm();
+        QVERIFY(help->helpLabel());
+        QAccessibleInterface *headingIface = of(help->helpLabel());
+        QCOMPARE(headingIface->role(), QAccessible::StaticText);
+        QCOMPARE(headingIface->text(QAccessible::Name), help->helpLabel()->text());
+
+        TRichEdit *rich = help->helpRich();
+        QVERIFY(rich);
+        const QString text = rich->toPlainText();
+        QVERIFY(text.size() > 100);
+        QAccessibleInterface *richIface = of(rich);
+        QVERIFY(richIface);
+        QVERIFY(richIface->state().readOnly);
+        QAccessibleTextInterface *readable = richIface->textInterface();
+        QVERIFY(readable);
+        QCOMPARE(readable->text(0, readable->characterCount()), text);
+    }
+};
+
+OFFSCREEN_TEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,209 @@
+// Every option without a mouse: where the focus lands when a pop-up opens, the
+// pop-up's tab order with its focus shown, and the list and the jumper drawing
+// switched by keys, each keeping the other in step.
+
+#include "OffscreenMain.h"
+#include "ShownProduct.h"
+#include "TBoardHighlight.h"
+#include "TComboBox.h"
+#include "TJumper.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
+
+#include <QPlainTextEdit>
+
+class tst_Keyboard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> form;
+
+    bool showForm()
+    {
+        form = ShowProduct();
+        return form != nullptr;
+    }
+
+    // Opens the highlight's pop-up as its menu entry does.
+    TPopupForm *open(const QString &highlight)
+    {
+        auto *h = form->findChild<TBoardHighlight *>(highlight);
+        if (!h)
+            return nullptr;
+        h->MenuItemClick(h);
+        TPopupForm *popup = h->popup();
+        return popup && QTest::qWaitForWindowActive(popup) ? popup : nullptr;
+    }
+
+    static QString focusName()
+    {
+        const QWidget *w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+
+    static QImage shot(QWidget *w) { return w->grab().toImage(); }
+
+    // The product's option groups: highlight, list and jumper drawing.
+    static void groups()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("jumper");
+        QTest::newRow("two pins: Digital Interrupt") << "IRQDHighlight1"
+                                                     << "IRQDBox"
+                                                     << "IRQDJumper";
+        QTest::newRow("three pins: Buffer Enabling") << "BENHighlight"
+                                                     << "ClockBox"
+                                                     << "ClockJumper";
+        QTest::newRow("two pins: Timer Interrupt") << "IRQTHighlight"
+                                                   << "IRQTBox"
+                                                   << "IRQTJumper";
+        QTest::newRow("three pins: Interrupt Source") << "IntHighLight"
+                                                      << "IntBox"
+                                                      << "IntJumper";
+    }
+
+private slots:
+    // A caret that never blinks, so a focused text box always shows it.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void cleanup() { form.reset(); }
+
+    // Opening puts the focus on the list; Tab then walks list, jumper, text,
+    // Previous, Next, Done and back to the list, Shift+Tab the other way.
+    // Each control looks different while it has the focus.
+    void tabOrder_data() { groups(); }
+
+    void tabOrder()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, list);
+        QFETCH(QString, jumper);
+        QVERIFY(showForm());
+        TPopupForm *popup = open(highlight);
+        QVERIFY(popup);
+        QTRY_COMPARE(focusName(), list);
+        QCOMPARE(QApplication::focusWidget()->window(), popup);
+
+        const QStringList forward = {list,         jumper,       "StatusMemo", "PreviousButton",
+                                     "NextButton", "DoneButton", list};
+        for (qsizetype i = 1; i < forward.size(); ++i) {
+            QWidget *was = QApplication::focusWidget();
+            const QImage focused = shot(was);
+            QTest::keyClick(was, Qt::Key_Tab);
+            QCOMPARE(focusName(), forward.at(i));
+            QVERIFY2(shot(was) != focused, qPrintable(forward.at(i - 1)));
+        }
+        for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(focusName(), forward.at(i));
+        }
+    }
+
+    // The arrow keys change the option at once, and the list's change
+    // handler puts the jumper where the option wants it.
+    void arrowKeysChangeTheOption_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("jumper");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("cap");
+        const QList<int> down = {Qt::Key_Down};
+        const QList<int> downUp = {Qt::Key_Down, Qt::Key_Up};
+        QTest::newRow("Digital Interrupt enabled") << "IRQDHighlight1"
+                                                   << "IRQDJumper" << down << 1 << "closed";
+        QTest::newRow("Digital Interrupt disabled again") << "IRQDHighlight1"
+                                                          << "IRQDJumper" << downUp << 0 << "open";
+        QTest::newRow("Buffer Enabling by software") << "BENHighlight"
+                                                     << "ClockJumper" << down << 1 << "left pair";
+        QTest::newRow("Buffer Enabling always again")
+            << "BENHighlight"
+            << "ClockJumper" << downUp << 0 << "right pair";
+        QTest::newRow("Interrupt Source internal") << "IntHighLight"
+                                                   << "IntJumper" << down << 1 << "left pair";
+    }
+
+    void arrowKeysChangeTheOption()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, jumper);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, index);
+        QFETCH(QString, cap);
+        QVERIFY(showForm());
+        QVERIFY(open(highlight));
+        QTRY_VERIFY(qobject_cast<TComboBox *>(QApplication::focusWidget()));
+        auto *list = qobject_cast<TComboBox *>(QApplication::focusWidget());
+        QVERIFY(list);
+        auto *drawing = form->findChild<TJumper *>(jumper);
+        QVERIFY(drawing);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(list->itemIndex(), index);
+        QCOMPARE(drawing->StateWords(), cap);
+        QCOMPARE(QApplication::focusWidget(), list);
+    }
+
+    // One Tab reaches the jumper drawing; Space switches it as a click does,
+    // and its click handler puts the list on the matching entry.
+    void spaceSwitchesTheJumper_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("cap");
+        QTest::addColumn<int>("index");
+        QTest::newRow("Digital Interrupt") << "IRQDHighlight1"
+                                           << "IRQDBox"
+                                           << "closed" << 1;
+        // Taken off, the cap goes on the left pair: it never stays off.
+        QTest::newRow("Buffer Enabling") << "BENHighlight"
+                                         << "ClockBox"
+                                         << "left pair" << 1;
+        QTest::newRow("Timer Interrupt") << "IRQTHighlight"
+                                         << "IRQTBox"
+                                         << "closed" << 1;
+    }
+
+    void spaceSwitchesTheJumper()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, list);
+        QFETCH(QString, cap);
+        QFETCH(int, index);
+        QVERIFY(showForm());
+        QVERIFY(open(highlight));
+        QTRY_COMPARE(focusName(), list);
+        auto *box = qobject_cast<TComboBox *>(QApplication::focusWidget());
+        QVERIFY(box);
+        QCOMPARE(box->itemIndex(), 0);
+        QTest::keyClick(box, Qt::Key_Tab);
+        auto *drawing = qobject_cast<TJumper *>(QApplication::focusWidget());
+        QVERIFY(drawing);
+        QTest::keyClick(drawing, Qt::Key_Space);
+        QCOMPARE(drawing->StateWords(), cap);
+        QCOMPARE(box->itemIndex(), index);
+        QCOMPARE(QApplication::focusWidget(), drawing);
+    }
+
+    // The explanation can be read and scrolled from the keyboard, but not
+    // changed.
+    void textIsReadOnlyAndKeyboardReadable()
+    {
+        QVERIFY(showForm());
+        TPopupForm *popup = open(QStringLiteral("IntHighLight"));
+        QVERIFY(popup);
+        auto *memo = popup->findChild<QPlainTextEdit *>(QStringLiteral("StatusMemo"));
+        QVERIFY(memo);
+        const QString text = memo->toPlainText();
+        memo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(memo->textCursor().position(), text.size());
+        QTest::keyClicks(memo, QStringLiteral("xy"));
+        QCOMPARE(memo->toPlainText(), text);
+        QVERIFY(memo->isReadOnly());
+    }
+};
+
+OFFSCREEN_TEST_MAIN(tst_Keyboard)
+#include "tst_keyboard.moc"
