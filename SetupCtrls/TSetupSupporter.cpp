@@ -285,27 +285,36 @@ void TSetupSupporter::buildTechForm(TForm *main)
     form->setPosition(poDefault);
     m_techForm = form;
 
+    const auto [memo, close] = buildMemoWindow(form, QStringLiteral("TechMemo"), 165);
+    memo->setPlainText(boxText(SupportText()));
+    form->setTechMemo(memo);
+    form->setCloseButton(close);
+}
+
+std::pair<TMemo *, TButton *> TSetupSupporter::buildMemoWindow(TForm *form, const QString &memoName,
+                                                               int closeLeft)
+{
     auto *memo = new TMemo(form->clientArea());
-    memo->setObjectName(QStringLiteral("TechMemo"));
+    memo->setObjectName(memoName);
     memo->setBounds(8, 8, 305, 89);
     memo->setReadOnly(true);
     memo->setScrollBars(ssVertical);
-    memo->setPlainText(boxText(SupportText()));
-    form->setTechMemo(memo);
 
     auto *close = new TButton(form->clientArea());
     close->setObjectName(QStringLiteral("CloseButton"));
-    close->setBounds(165, 105, 73, 25);
+    close->setBounds(closeLeft, 105, 73, 25);
     close->setCancel(true);
     close->setText(QStringLiteral("Close"));
     close->setTabOrder(0);
     close->setOnClick(TNotifyEvent([this](QObject *sender) { HideOwnerForm(sender); }));
-    form->setCloseButton(close);
 
+    // Centred once the window has its size: centring on the width the window
+    // had before sizing itself would leave the button off-centre.
     form->AutoSizeToContents();
     memo->setAnchors(akLeft | akTop | akRight | akBottom);
     close->setLeft((form->clientWidth() - close->width()) / 2);
     close->setAnchors(akBottom);
+    return {memo, close};
 }
 
 bool TSetupSupporter::startInstalledBoards(TForm *main)
@@ -338,29 +347,10 @@ bool TSetupSupporter::startInstalledBoards(TForm *main)
     form->setFormStyle(fsStayOnTop);
     form->setPosition(poDefault);
 
-    auto *memo = new TMemo(form->clientArea());
-    memo->setObjectName(QStringLiteral("PCIMemo"));
-    memo->setBounds(8, 8, 305, 89);
+    const auto [memo, close] = buildMemoWindow(form, QStringLiteral("PCIMemo"), 0);
     memo->setFont(DesignFont(QStringLiteral("Tahoma"), 10, true));
-    memo->setReadOnly(true);
-    memo->setScrollBars(ssVertical);
     form->setPCIMemo(memo);
-
-    auto *close = new TButton(form->clientArea());
-    close->setObjectName(QStringLiteral("CloseButton"));
-    close->setBounds(0, 105, 73, 25);
-    close->setCancel(true);
-    close->setText(QStringLiteral("Close"));
-    close->setTabOrder(0);
-    close->setOnClick(TNotifyEvent([this](QObject *sender) { HideOwnerForm(sender); }));
     form->setCloseButton(close);
-
-    // Centred once the window has its size: centring on the width the window
-    // had before sizing itself would leave the button off-centre.
-    form->AutoSizeToContents();
-    close->setLeft((form->clientWidth() - close->width()) / 2);
-    memo->setAnchors(akLeft | akTop | akRight | akBottom);
-    close->setAnchors(akBottom);
     form->Show();
 
     LoadDriver();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <utility>
 
 class QWidget;
 class TButton;
@@ -13,6 +14,7 @@ class TComboBox;
 class TForm;
 class THelpForm;
 class TLabel;
+class TMemo;
 class TPCIForm;
 class TTechForm;
 
@@ -139,6 +141,10 @@ private:
     void buildHelpForm(TForm *main);
     void buildTechForm(TForm *main);
     bool startInstalledBoards(TForm *main);
+    // The text box and Close button of the support and installed-boards windows,
+    // and the window sized to them.
+    std::pair<TMemo *, TButton *> buildMemoWindow(TForm *form, const QString &memoName,
+                                                  int closeLeft);
     void calibrationPass();
     void setButtons(const QString &caption, const TNotifyEvent &handler);
 
