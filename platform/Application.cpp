@@ -4,7 +4,9 @@
 #include "MessageBox.h"
 #include "TForm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <cstdio>
 #include <exception>
@@ -60,6 +62,19 @@ void ChooseWindowSystem(int argc, char **argv)
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
     if (wayland && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+int RunProgram(int argc, char **argv, const char *program, const std::function<int()> &run)
+{
+    ChooseWindowSystem(argc, argv);
+    QApplication app(argc, argv);
+    try {
+        return run();
+    } catch (const EDesignError &error) {
+        std::fprintf(stderr, "%s: %s\n", program, qPrintable(error.message()));
+        QMessageBox::critical(nullptr, QStringLiteral("Setup"), error.message());
+        return 2;
+    }
 }
 
 void HandleException()

@@ -28,6 +28,11 @@ private:
 // desktop offers an X server (Xwayland), X11 is preferred, Wayland the fallback.
 void ChooseWindowSystem(int argc, char **argv);
 
+// A program's entry: chooses the window system, makes the application object
+// and runs `run`. A design that cannot be loaded is a fault of the build, not of
+// the user: its message goes to stderr and a message box, and the result is 2.
+int RunProgram(int argc, char **argv, const char *program, const std::function<int()> &run);
+
 // The application's error handler. Call it inside a catch block: it reports the
 // error being handled in a message box and returns, so the program goes on.
 void HandleException();
