@@ -15,8 +15,7 @@ mkdir -p "$empty"
 
 # run LIBRARY_PATH EXPECT_FAILURE_BOX
 run() {
-    LD_LIBRARY_PATH=$1 PELLDRV_TEST_CARDS=2 "$demoboard" >/dev/null 2>&1 &
-    app=$!
+    LD_LIBRARY_PATH=$1 PELLDRV_TEST_CARDS=2 start_app "$demoboard"
     local main pci help cal
     main=$(xsession_wait_window '^Setup$' 20) || fail "the main window did not appear"
     pci=$(xsession_wait_window '^AX-1608E Cards installed$' 10) ||
@@ -29,12 +28,7 @@ run() {
     wait_gone '^AX-1608E Cards installed$' 5 || fail "Close did not hide the installed-boards window"
 
     # Calibration > Calibrate Inputs opens the red ring's pop-up pinned.
-    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-    sleep 0.3
-    xdotool key --window "$main" alt+c
-    sleep 0.5
-    xdotool key c
-    cal=$(xsession_wait_window '^Calibrate Inputs$' 5) || fail "the Calibration menu opened no pop-up"
+    cal=$(menu_choose "$main" c c '^Calibrate Inputs$') || fail "the Calibration menu opened no pop-up"
     eval "$(geometry "$cal" c)"
     # Start sits at 160, 11 (62 x 25) in the panel at the top left of the window.
     xdotool mousemove $((cx + 191)) $((cy + 23))
@@ -52,11 +46,7 @@ run() {
             fail "with a board calibration reported a total failure"
         step "with a board: passes run without failure"
     fi
-    kill -0 "$app" 2>/dev/null || fail "the program ended"
-    kill "$app"
-    wait "$app" 2>/dev/null
-    app=
-    wait_gone '^Setup$' 5 || fail "the program did not end"
+    end_app "$main"
 }
 
 run "$driver_dir" no

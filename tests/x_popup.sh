@@ -10,8 +10,7 @@ settings=$1 locate=$2 source_dir=$3
 . "$source_dir/tests/xcommon.sh"
 
 xsession_start 93 || fail "no X session"
-"$settings" >/dev/null 2>&1 &
-app=$!
+start_app "$settings"
 main=$(xsession_wait_window '^Setup$' 20) || fail "the main window \"Setup\" did not appear"
 step "main window $main"
 
@@ -61,11 +60,7 @@ step "Done closed the pop-up"
 
 # The Settings menu entry opens it again (Alt+S, then B for "&Buffer Enabling").
 xdotool mousemove $((ox + 450)) $((oy + 400))
-xdotool click 1
-sleep 0.3
-xdotool key --window "$main" alt+s
-sleep 0.5
-xdotool key b
-xsession_wait_window '^Buffer Enabling$' 5 >/dev/null || fail "the Settings menu entry did not open the pop-up"
+menu_choose "$main" s b '^Buffer Enabling$' >/dev/null || fail "the Settings menu entry did not open the pop-up"
 step "the Settings menu entry opened it again"
+end_app "$main"
 echo "1 passed, 0 failed"

@@ -12,8 +12,7 @@ settings=$1 source_dir=$3
 
 screen_w=800 screen_h=600
 xsession_start 97 "${screen_w}x$screen_h" || fail "no X session"
-"$settings" >/dev/null 2>&1 &
-app=$!
+start_app "$settings"
 main=$(xsession_wait_window '^Setup$' 20) || fail "the main window \"Setup\" did not appear"
 step "main window $main on a ${screen_w}x$screen_h screen"
 
@@ -62,11 +61,8 @@ wmctrl -c 'Buffer Enabling'
 wait_gone '^Buffer Enabling$' 5 || fail "\"Buffer Enabling\" did not close"
 
 # The Settings menu entry "&Interrupt Source": Alt+S, then I.
-xdotool mousemove 20 $((screen_h - 20)) click 1
-sleep 0.3
-xdotool key --window "$main" alt+s
-sleep 0.5
-xdotool key i
-int=$(xsession_wait_window '^Interrupt Source$' 5) || fail "the menu did not open \"Interrupt Source\""
+xdotool mousemove 20 $((screen_h - 20))
+int=$(menu_choose "$main" s i '^Interrupt Source$') || fail "the menu did not open \"Interrupt Source\""
 expect_at_edge "$int" bottom "Interrupt Source"
+end_app "$main"
 echo "1 passed, 0 failed"

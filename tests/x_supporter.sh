@@ -10,8 +10,7 @@ settings=$1 source_dir=$3
 . "$source_dir/tests/xcommon.sh"
 
 xsession_start 95 || fail "no X session"
-"$settings" >/dev/null 2>&1 &
-app=$!
+start_app "$settings"
 main=$(xsession_wait_window '^Setup$' 20) || fail "the main window \"Setup\" did not appear"
 step "main window $main"
 
@@ -41,22 +40,13 @@ step "Enter started the tour"
 wmctrl -c 'Buffer Enabling'
 wait_gone '^Buffer Enabling$' 5 || fail "the tour's pop-up did not close"
 
-menu_key() {
-    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-    sleep 0.3
-    xdotool key --window "$main" alt+h
-    sleep 0.5
-    xdotool key "$1"
-}
-menu_key o
-xsession_wait_window '^Instructions for Settings utility$' 5 >/dev/null ||
+menu_choose "$main" h o '^Instructions for Settings utility$' >/dev/null ||
     fail "Help > How to use this program did not show the instructions"
 step "the Help menu shows the instructions"
 wmctrl -c 'Instructions for Settings utility'
 wait_gone '^Instructions for Settings utility$' 5 || fail "the instructions window did not close"
 
-menu_key t
-tech=$(xsession_wait_window '^Technical Support$' 5) || fail "Help > Technical Support showed nothing"
+tech=$(menu_choose "$main" h t '^Technical Support$') || fail "Help > Technical Support showed nothing"
 step "the Help menu shows the support window"
 eval "$(geometry "$tech" t)"
 # Close is centred at the bottom of the client area: 73 x 25, 0 from the bottom.
@@ -64,6 +54,6 @@ xdotool mousemove $((tx + tw / 2)) $((ty + th - 12))
 sleep 0.2
 xdotool click 1
 wait_gone '^Technical Support$' 5 || fail "Close did not hide the support window"
-kill -0 "$app" 2>/dev/null || fail "the program ended"
 step "Close hid the support window"
+end_app "$main"
 echo "1 passed, 0 failed"
