@@ -17,6 +17,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://brenmar.example/vx7310/)
-# The dependencies are whatever dpkg-shlibdeps finds the binaries linked against.
+# The dependencies are whatever dpkg-shlibdeps finds the binaries linked against,
+# plus the fonts the designs' faces are mapped onto (platform/Fonts.cpp), which no
+# library links. On a Wayland desktop without Xwayland the windows need Qt's
+# Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
