@@ -6,6 +6,7 @@
 #include "OffscreenMain.h"
 #include "ShownProduct.h"
 #include "TBoardHighlight.h"
+#include "TComboBox.h"
 #include "THelpForm.h"
 #include "TJumper.h"
 #include "TLabel.h"
@@ -143,6 +144,49 @@ private slots:
         QCOMPARE(jumperIface->text(QAccessible::Value), cap);
         QCOMPARE(jumperIface->text(QAccessible::Description), cap);
         QVERIFY(jumperIface->state().focusable);
+    }
+
+    // Pressing a jumper drawing through its accessible action switches it as
+    // a click does: the list follows through the click handler and the
+    // drawing reads its new place in words.
+    void jumperPressReadsTheNewState_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("jumper");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("cap");
+        QTest::addColumn<int>("index");
+        QTest::newRow("two pins") << "IRQDHighlight1"
+                                  << "IRQDJumper"
+                                  << "IRQDBox"
+                                  << "closed" << 1;
+        QTest::newRow("three pins") << "BENHighlight"
+                                    << "ClockJumper"
+                                    << "ClockBox"
+                                    << "left pair" << 1;
+    }
+
+    void jumperPressReadsTheNewState()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, jumper);
+        QFETCH(QString, list);
+        QFETCH(QString, cap);
+        QFETCH(int, index);
+        QVERIFY(showForm());
+        auto *ring = form->findChild<TBoardHighlight *>(highlight);
+        QVERIFY(ring);
+        ring->MenuItemClick(ring);
+        auto *drawing = form->findChild<TJumper *>(jumper);
+        auto *box = form->findChild<TComboBox *>(list);
+        QVERIFY(drawing && box);
+        QAccessibleInterface *iface = of(drawing);
+        QVERIFY(iface && iface->actionInterface());
+
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+        QCOMPARE(iface->text(QAccessible::Value), cap);
+        QCOMPARE(box->itemIndex(), index);
     }
 
     // The title across the main window and the instructions window's heading

@@ -1,6 +1,7 @@
-// Every option without a mouse: where the focus lands when a pop-up opens, the
-// pop-up's tab order with its focus shown, and the list and the jumper drawing
-// switched by keys, each keeping the other in step.
+// Every option without a mouse, opened from the Settings menu by its mnemonics:
+// where the focus lands when a pop-up opens, the pop-up's tab order with its
+// focus shown, and the list and the jumper drawing switched by keys, each
+// keeping the other in step.
 
 #include "OffscreenMain.h"
 #include "ShownProduct.h"
@@ -10,6 +11,7 @@
 #include "TMainForm.h"
 #include "TPopupForm.h"
 
+#include <QMenu>
 #include <QPlainTextEdit>
 
 class tst_Keyboard : public QObject
@@ -24,15 +26,25 @@ class tst_Keyboard : public QObject
         return form != nullptr;
     }
 
-    // Opens the highlight's pop-up as its menu entry does.
+    // Opens the highlight's pop-up from the keyboard: Alt+S opens the Settings
+    // menu, the mnemonic of the highlight's title chooses its entry.
     TPopupForm *open(const QString &highlight)
     {
         auto *h = form->findChild<TBoardHighlight *>(highlight);
         if (!h)
             return nullptr;
-        h->MenuItemClick(h);
-        TPopupForm *popup = h->popup();
-        return popup && QTest::qWaitForWindowActive(popup) ? popup : nullptr;
+        const QString title = h->title();
+        const qsizetype amp = title.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= title.size())
+            return nullptr;
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+        if (!QTest::qWaitFor(
+                [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }))
+            return nullptr;
+        QTest::keyClick(QApplication::activePopupWidget(), title.at(amp + 1).toLower().toLatin1());
+        const bool up = QTest::qWaitFor(
+            [h] { return h->popup() && QApplication::activeWindow() == h->popup(); });
+        return up && h->pinned() ? h->popup() : nullptr;
     }
 
     static QString focusName()

@@ -1,0 +1,166 @@
+// The example board without a mouse: every menu of rings opens its option by
+// its mnemonics, the two rings of one option share one window, the pop-up
+// without an option group gives the focus to Done, and calibration starts and
+// stops from the keyboard.
+
+#include "MessageBox.h"
+#include "OffscreenMain.h"
+#include "TBoardHighlight.h"
+#include "TButton.h"
+#include "TComboBox.h"
+#include "TDemoForm.h"
+#include "TPopupForm.h"
+#include "TSetupSupporter.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <memory>
+
+class tst_DemoKeyboard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDemoForm> form;
+
+    // Shown without the supporter's start, whose windows would take the
+    // activation; every ring painted once, so each has its menu entry.
+    bool showForm()
+    {
+        form = std::make_unique<TDemoForm>();
+        form->setOnActivate(TNotifyEvent());
+        form->Show();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return false;
+        const auto rings = form->findChildren<TBoardHighlight *>();
+        return QTest::qWaitFor([&] {
+            return std::all_of(rings.begin(), rings.end(),
+                               [](const TBoardHighlight *h) { return h->ringsBuilt(); });
+        });
+    }
+
+    static QString focusName()
+    {
+        const QWidget *w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+
+    // Alt+MENU, then ENTRY in the menu that opened; the window captioned
+    // CAPTION that comes up active.
+    TPopupForm *choose(Qt::Key menu, Qt::Key entry, const QString &caption)
+    {
+        QTest::keyClick(form.get(), menu, Qt::AltModifier);
+        if (!QTest::qWaitFor(
+                [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }))
+            return nullptr;
+        QTest::keyClick(QApplication::activePopupWidget(), entry);
+        TPopupForm *popup = nullptr;
+        const bool up = QTest::qWaitFor([&] {
+            auto *w = qobject_cast<TPopupForm *>(QApplication::activeWindow());
+            popup = w && w->windowTitle() == caption ? w : nullptr;
+            return popup != nullptr;
+        });
+        return up ? popup : nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        SetMessageBoxAnswerer([](const QString &, const QString &, unsigned) { return IDCANCEL; });
+    }
+    void cleanup()
+    {
+        form.reset();
+        SetMessageBoxAnswerer({});
+    }
+
+    // Each menu of rings and each entry by its mnemonic: the pop-up opens
+    // pinned, its entry checked, the focus on its first control.
+    void mnemonicsOpenEachOption_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Settings > Input Range") << int(Qt::Key_S) << int(Qt::Key_I) << "Input Range"
+                                                << "RangeHighlight"
+                                                << "RangeBox";
+        QTest::newRow("Settings > Conversion Interrupt")
+            << int(Qt::Key_S) << int(Qt::Key_C) << "Conversion Interrupt"
+            << "ConvHighlight"
+            << "ConvBox";
+        QTest::newRow("Settings > Input Mode") << int(Qt::Key_S) << int(Qt::Key_M) << "Input Mode"
+                                               << "ModeHighlight1"
+                                               << "ModeBox";
+        QTest::newRow("Options > Voltage Reference")
+            << int(Qt::Key_O) << int(Qt::Key_V) << "Voltage Reference"
+            << "RefHighlight"
+            << "DoneButton";
+        QTest::newRow("Calibration > Calibrate Inputs")
+            << int(Qt::Key_C) << int(Qt::Key_C) << "Calibrate Inputs"
+            << "CalHighlight"
+            << "CalList";
+    }
+
+    void mnemonicsOpenEachOption()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, entry);
+        QFETCH(QString, caption);
+        QFETCH(QString, highlight);
+        QFETCH(QString, focus);
+        QVERIFY(showForm());
+        TPopupForm *popup = choose(Qt::Key(menu), Qt::Key(entry), caption);
+        QVERIFY(popup);
+        auto *h = form->findChild<TBoardHighlight *>(highlight);
+        QVERIFY(h);
+        QVERIFY(h->pinned());
+        QTRY_COMPARE(focusName(), focus);
+        QCOMPARE(QApplication::focusWidget()->window(), popup);
+    }
+
+    // The two Input Mode rings are one option: one window, both lit, and the
+    // list changes what both explain.
+    void linkedRingsShareTheWindow()
+    {
+        QVERIFY(showForm());
+        TPopupForm *popup = choose(Qt::Key_S, Qt::Key_M, QStringLiteral("Input Mode"));
+        QVERIFY(popup);
+        auto *first = form->findChild<TBoardHighlight *>(QStringLiteral("ModeHighlight1"));
+        auto *second = form->findChild<TBoardHighlight *>(QStringLiteral("ModeHighlight2"));
+        QVERIFY(first && second);
+        QVERIFY(first->hot() && second->hot());
+        QCOMPARE(second->popup() ? second->popup() : first->popup(), popup);
+        int windows = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            windows += w->isVisible() && w->windowTitle() == QLatin1String("Input Mode");
+        QCOMPARE(windows, 1);
+    }
+
+    // Tab from the channel list reaches Start; Space starts calibration, the
+    // button turns into Stop, and Space on it stops calibration again.
+    void calibrationFromTheKeyboard()
+    {
+        QVERIFY(showForm());
+        TPopupForm *popup = choose(Qt::Key_C, Qt::Key_C, QStringLiteral("Calibrate Inputs"));
+        QVERIFY(popup);
+        QTRY_COMPARE(focusName(), QStringLiteral("CalList"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *button = qobject_cast<TButton *>(QApplication::focusWidget());
+        QVERIFY(button);
+        QCOMPARE(button->objectName(), QStringLiteral("CalButton"));
+        QCOMPARE(button->text(), QStringLiteral("Start"));
+        TSetupSupporter *sup = form->SetSup();
+        QVERIFY(sup);
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(sup->calibrating());
+        QCOMPARE(button->text(), QStringLiteral("Stop"));
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(!sup->calibrating());
+        QCOMPARE(button->text(), QStringLiteral("Start"));
+    }
+};
+
+OFFSCREEN_TEST_MAIN(tst_DemoKeyboard)
+#include "tst_demokeyboard.moc"
