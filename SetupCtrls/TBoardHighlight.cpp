@@ -308,8 +308,6 @@ void TBoardHighlight::PreparePaint(const QTransform &device)
         if (auto *board = exactCast<TBoardImage>(parentWidget())) {
             m_menuEntry.setMenu(board->menu());
             RegisterInMenu();
-        } else {
-            m_menuEntry.setMenu(nullptr);
         }
         m_ringsBuilt = true;
     } else if (gridOf(device, size()) != m_builtGrid) {

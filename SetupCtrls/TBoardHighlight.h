@@ -69,14 +69,12 @@ public:
     void setPopupActiveFlag(bool active);
     // The pop-up stays open when the pointer leaves the highlight.
     bool pinned() const { return m_pinned; }
-    void setPinned(bool pinned) { m_pinned = pinned; }
     // The ring images have been rendered (at the first run-time paint).
     bool ringsBuilt() const { return m_ringsBuilt; }
 
     // The main menu the highlight registers in, taken from its board picture at
     // the first run-time paint.
     TMainMenu *menu() const { return m_menuEntry.menu(); }
-    void setMenuRef(TMainMenu *menu) { m_menuEntry.setMenu(menu); }
 
     // The highlights that act as one option with this one: the children of the
     // same board picture with equal Title and HighlightType, this one included,
@@ -129,7 +127,7 @@ public:
 
 protected:
     // Adds the highlight's entry to menu(); called once, at the first run-time
-    // paint, after the rings are rendered.
+    // paint under a board picture, after the rings are rendered.
     virtual void RegisterInMenu();
 
     // What a paint through `device` does before drawing: renders the rings

@@ -122,15 +122,6 @@ void TBoardImage::PictureChanged()
         if (m_autoSize)
             setBounds(x(), y(), pw, ph);
     }
-    // Opaque when the picture covers the whole control with opaque pixels. This
-    // is kept as information only: telling Qt would let it move the control by
-    // copying its old pixels, and the board moves whenever it centres itself.
-    if (!m_picture.isNull()) {
-        const bool graphicTransparent = m_transparent && m_picture.hasAlphaChannel();
-        m_opaque = !graphicTransparent && (m_stretch || (pw >= width() && ph >= height()));
-    } else {
-        m_opaque = false;
-    }
     if (!m_drawing)
         update();
 }

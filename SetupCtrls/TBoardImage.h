@@ -60,8 +60,6 @@ public:
     int designLeft() const { return m_designLeft; }
     int designTop() const { return m_designTop; }
     bool firstPaintDone() const { return m_firstPaintDone; }
-    // The picture hides everything beneath the control.
-    bool isOpaque() const { return m_opaque; }
 
     // Where the picture is drawn inside the control.
     QRect destRect() const;
@@ -107,5 +105,4 @@ private:
     bool m_transparent = false;
     bool m_drawing = false;
     bool m_firstPaintDone = false;
-    bool m_opaque = false;
 };

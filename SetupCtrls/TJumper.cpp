@@ -234,9 +234,8 @@ void TJumper::PreparePaint()
 void TJumper::paintEvent(QPaintEvent *)
 {
     PreparePaint();
-    m_output = RenderJumper(look());
     QPainter painter(this);
-    painter.drawImage(0, 0, m_output);
+    painter.drawImage(0, 0, RenderJumper(look()));
     m_paintedOnce = true;
 }
 

@@ -78,5 +78,4 @@ private:
     TBorderStyle m_borderStyle = bsSingle;
     bool m_swapPending = false;
     bool m_paintedOnce = false;
-    QImage m_output;
 };

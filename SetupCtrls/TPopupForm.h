@@ -40,7 +40,6 @@ public:
     TBoardHighlight *highlight() const;
     // Close as soon as the pointer leaves the window (set when the pointer
     // moved from the highlight straight into the window).
-    bool closeOnLeave() const { return m_closeOnLeave; }
     void setCloseOnLeave(bool value) { m_closeOnLeave = value; }
 
 signals:

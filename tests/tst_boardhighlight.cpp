@@ -225,7 +225,8 @@ private slots:
 
     // At run time the rings are rendered at the first paint and kept; the
     // board picture's menu is taken and the menu hook runs once, only under a
-    // board picture of exactly that class.
+    // board picture of exactly that class (a derived one with a menu of its
+    // own lends it none).
     void firstPaint_data()
     {
         QTest::addColumn<QString>("parentKind");
@@ -239,7 +240,7 @@ private slots:
     {
         QFETCH(QString, parentKind);
         QFETCH(int, registrations);
-        TMainMenu boardMenu, otherMenu;
+        TMainMenu boardMenu;
         QWidget host;
         TBoardImage *board = nullptr;
         if (parentKind == QLatin1String("board"))
@@ -254,7 +255,6 @@ private slots:
         }
         auto *h = new CountingHighlight(parent);
         h->setBounds(12, 10, 29, 21);
-        h->setMenuRef(&otherMenu);
         h->grab();
         QVERIFY(h->ringsBuilt());
         QCOMPARE(h->registrations, registrations);
