@@ -229,6 +229,7 @@ void TJumper::PreparePaint()
         if (m_paintedOnce)
             setBounds(x(), y(), height(), width());
     }
+    m_paintedOnce = true;
 }
 
 void TJumper::paintEvent(QPaintEvent *)
@@ -236,7 +237,6 @@ void TJumper::paintEvent(QPaintEvent *)
     PreparePaint();
     QPainter painter(this);
     painter.drawImage(0, 0, RenderJumper(look()));
-    m_paintedOnce = true;
 }
 
 void TJumper::keyPressEvent(QKeyEvent *event)

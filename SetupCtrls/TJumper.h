@@ -65,7 +65,7 @@ protected:
     // Repaints and tells assistive technology the drawing changed.
     void StateChanged();
     // What a paint does before drawing: exchanges Width and Height after a
-    // change of axis, once the jumper has been painted.
+    // change of axis, once the jumper has been painted, and marks it painted.
     void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
