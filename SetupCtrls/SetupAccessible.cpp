@@ -86,7 +86,7 @@ void SetupAccessible::doAction(const QString &actionName)
         // A ring pressed does what its menu entry does: open its pop-up,
         // pinned and focused. A click alone only pins a pop-up already open.
         if (auto *ring = qobject_cast<TBoardHighlight *>(widget()))
-            Guarded([ring] { ring->MenuItemClick(ring); });
+            Guarded([ring] { ring->OpenPinned(); });
         else if (auto *control = qobject_cast<TControl *>(widget()))
             Guarded([control] { control->Click(); });
         return;

@@ -7,7 +7,6 @@
 #include "SetupAccessible.h"
 #include "TBoardImage.h"
 #include "TComponent.h"
-#include "TMenu.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -91,10 +90,12 @@ bool formCaptioned(const QString &caption, int tag)
 
 } // namespace
 
-TBoardHighlight::TBoardHighlight(QWidget *parent) : TControl(parent)
+TBoardHighlight::TBoardHighlight(QWidget *parent)
+    : TControl(parent), m_menuEntry(new THighlightMenu(this))
 {
     SetupAccessible::Install();
-    connect(&m_menuEntry, &THighlightMenu::entryClicked, this, &TBoardHighlight::MenuItemClick);
+    connect(m_menuEntry, &THighlightMenu::openRequested, this, &TBoardHighlight::OpenPinned);
+    connect(m_menuEntry, &THighlightMenu::closeRequested, this, &TBoardHighlight::CloseLinkedPopup);
     setBounds(x(), y(), 65, 65);
     // The stored type starts as htOptions, so this write always applies the
     // htSettings look.
@@ -111,7 +112,7 @@ void TBoardHighlight::setHighlightType(THighlightType type)
     m_idleStrength = look.idle;
     m_flareStrength = look.flare;
     m_litStrength = look.lit;
-    m_menuEntry.setEntry(m_highlightType, m_title, m_menuIdent);
+    m_menuEntry->setEntry(m_highlightType, m_title, m_menuIdent);
     update();
 }
 
@@ -171,7 +172,7 @@ void TBoardHighlight::setTitle(const QString &title)
     m_title = title;
     m_popupCaption = QString(title).remove(QLatin1Char('&'));
     m_menuIdent = MenuIdentOf(title);
-    m_menuEntry.setEntry(m_highlightType, m_title, m_menuIdent);
+    m_menuEntry->setEntry(m_highlightType, m_title, m_menuIdent);
 }
 
 QString TBoardHighlight::MenuIdentOf(const QString &title)
@@ -306,7 +307,7 @@ void TBoardHighlight::PreparePaint(const QTransform &device)
         m_builtLook = currentLook();
         renderRings(device, m_builtLook);
         if (auto *board = exactCast<TBoardImage>(parentWidget())) {
-            m_menuEntry.setMenu(board->menu());
+            m_menuEntry->setMenu(board->menu());
             RegisterInMenu();
         }
         m_ringsBuilt = true;
@@ -428,13 +429,13 @@ void TBoardHighlight::PinPopup()
 {
     if (m_popup) {
         m_pinned = true;
-        SetMenuChecked(true);
+        m_menuEntry->SetChecked(true);
     }
     for (TBoardHighlight *member : LinkedSet()) {
         if (!member->m_popup)
             continue;
         member->m_pinned = true;
-        member->SetMenuChecked(true);
+        member->m_menuEntry->SetChecked(true);
         member->m_popup->raise();
         member->m_popup->activateWindow();
     }
@@ -456,7 +457,7 @@ void TBoardHighlight::SetPopupActive(bool active, bool propagate)
 
 void TBoardHighlight::PopupClosed()
 {
-    SetMenuChecked(false);
+    m_menuEntry->SetChecked(false);
     ClearHot();
     for (TBoardHighlight *member : LinkedSet())
         member->ClearHot();
@@ -490,56 +491,32 @@ void TBoardHighlight::ShowPopup()
     connect(popup, &TPopupForm::activeChanged, this,
             [this](bool active) { SetPopupActive(active, true); });
     connect(popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClosed);
-    connect(popup, &TPopupForm::previousClicked, this, &TBoardHighlight::ShowPrevious);
-    connect(popup, &TPopupForm::nextClicked, this, &TBoardHighlight::ShowNext);
+    connect(popup, &TPopupForm::previousClicked, m_menuEntry, &THighlightMenu::ShowPrevious);
+    connect(popup, &TPopupForm::nextClicked, m_menuEntry, &THighlightMenu::ShowNext);
+    connect(m_menuEntry, &THighlightMenu::leaving, popup, &QWidget::close);
     popup->ShowFocused();
 }
 
 void TBoardHighlight::RegisterInMenu()
 {
-    m_menuEntry.Register();
+    m_menuEntry->Register();
 }
 
-void TBoardHighlight::SetMenuChecked(bool checked)
+void TBoardHighlight::OpenPinned()
 {
-    m_menuEntry.SetChecked(checked);
-}
-
-void TBoardHighlight::MenuItemClick(QObject *sender)
-{
-    if (const auto *item = exactCast<TMenuItem>(sender); item && item->checked()) {
-        if (m_popup) {
-            m_popup->close();
-        } else {
-            for (TBoardHighlight *member : LinkedSet()) {
-                if (member->m_popup)
-                    member->MenuItemClick(sender);
-            }
-        }
-        return;
-    }
     MouseEnter(false);
     PinPopup();
     MouseLeave(false);
 }
 
-void TBoardHighlight::ShowPrevious()
+void TBoardHighlight::CloseLinkedPopup()
 {
-    showNeighbour(-1);
-}
-
-void TBoardHighlight::ShowNext()
-{
-    showNeighbour(1);
-}
-
-void TBoardHighlight::showNeighbour(int step)
-{
-    if (!m_menuEntry.Entry())
-        return;
-    TMenuItem *target = m_menuEntry.Neighbour(step);
-    if (m_popup)
+    if (m_popup) {
         m_popup->close();
-    if (target)
-        target->onClick()(this);
+        return;
+    }
+    for (TBoardHighlight *member : LinkedSet()) {
+        if (member->m_popup)
+            member->m_popup->close();
+    }
 }

@@ -74,7 +74,7 @@ public:
 
     // The main menu the highlight registers in, taken from its board picture at
     // the first run-time paint.
-    TMainMenu *menu() const { return m_menuEntry.menu(); }
+    TMainMenu *menu() const { return m_menuEntry->menu(); }
 
     // The highlights that act as one option with this one: the children of the
     // same board picture with equal Title and HighlightType, this one included,
@@ -94,6 +94,12 @@ public:
     // Keeps the linked set's pop-up open when the pointer leaves, checks the
     // menu entry and focuses the window.
     void PinPopup();
+    // What choosing the menu entry does: the pointer arrives, pins and leaves,
+    // so the set's pop-up opens (or stays open) pinned and focused.
+    void OpenPinned();
+    // Closes the set's pop-up: this highlight's window, or else the window of
+    // each member that has one.
+    void CloseLinkedPopup();
     // Shows the linked set's pop-up window, building it on the first visit.
     void ShowPopup();
     // The pop-up window became active or inactive: relight, and with propagate
@@ -102,16 +108,6 @@ public:
     // The pop-up window was closed (hidden): uncheck, unlight the set.
     void PopupClosed();
     void ClearHot();
-
-    // The check mark of this highlight's menu entry.
-    void SetMenuChecked(bool checked);
-    // The menu entry's click: closes the set's pop-up when the entry is
-    // checked, otherwise opens it pinned. Any other sender opens it pinned.
-    void MenuItemClick(QObject *sender);
-    // Previous/Next: close this pop-up and open the neighbouring entry's,
-    // wrapping around; entries without a click handler are passed over.
-    void ShowPrevious();
-    void ShowNext();
 
     // Renders the three ring images from the pixels beneath the control, one
     // image pixel to a pixel of the control.
@@ -150,12 +146,12 @@ private:
     RingLook currentLook() const;
     void renderRings(const QTransform &device, const RingLook &look);
     const QImage &currentShown() const;
-    void showNeighbour(int step);
     QRect popupBounds() const;
 
     QPointer<TRadioPanel> m_radioPanel;
     QPointer<TPopupForm> m_popup;
-    THighlightMenu m_menuEntry;
+    // The linked set's menu entry, its check mark and Previous/Next.
+    THighlightMenu *m_menuEntry;
     QString m_title;
     QString m_popupCaption;
     QString m_menuIdent;

@@ -1,5 +1,6 @@
 #include "THighlightMenu.h"
 
+#include "ClassName.h"
 #include "TComponent.h"
 #include "TMenu.h"
 
@@ -40,7 +41,7 @@ TMenuItem *entryCaptioned(const TMenuItem *group, const QString &caption)
 
 } // namespace
 
-THighlightMenu::THighlightMenu(QObject *parent) : QObject(parent) {}
+THighlightMenu::THighlightMenu(QObject *owner) : QObject(owner) {}
 
 void THighlightMenu::setEntry(THighlightType type, const QString &title, const QString &nameStem)
 {
@@ -108,7 +109,7 @@ void THighlightMenu::addEntry(TMenuItem *group)
     QPointer<THighlightMenu> self(this);
     entry->setOnClick([self](QObject *sender) {
         if (self)
-            emit self->entryClicked(sender);
+            self->MenuItemClick(sender);
     });
     group->Add(entry);
 }
@@ -153,4 +154,34 @@ TMenuItem *THighlightMenu::Neighbour(int step) const
             return target;
     }
     return nullptr;
+}
+
+void THighlightMenu::MenuItemClick(QObject *sender)
+{
+    // Choosing the checked entry closes the pop-up, whose closing removes the
+    // check mark. Previous and Next send no menu item, so they always open.
+    if (const auto *item = exactCast<TMenuItem>(sender); item && item->checked())
+        emit closeRequested();
+    else
+        emit openRequested();
+}
+
+void THighlightMenu::ShowPrevious()
+{
+    showNeighbour(-1);
+}
+
+void THighlightMenu::ShowNext()
+{
+    showNeighbour(1);
+}
+
+void THighlightMenu::showNeighbour(int step)
+{
+    if (!Entry())
+        return;
+    TMenuItem *target = Neighbour(step);
+    emit leaving();
+    if (target)
+        target->onClick()(parent() ? parent() : this);
 }

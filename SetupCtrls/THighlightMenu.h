@@ -11,13 +11,16 @@ class TMenuItem;
 // A linked set's entry in the main menu. Each highlight type has a top-level
 // group, kept in the order Settings, Calibration, Options, before Help; the
 // entry sits in its type's group, carries a check mark while the set's pop-up
-// is pinned, and its neighbours there are where Previous and Next lead.
+// is pinned, and its neighbours there are where Previous and Next lead. What
+// the entry asks of the pop-up it asks through signals; it knows no highlight.
 class THighlightMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit THighlightMenu(QObject *parent = nullptr);
+    // The owner, a highlight, is the sender when Previous or Next chooses a
+    // neighbouring entry.
+    explicit THighlightMenu(QObject *owner = nullptr);
 
     TMainMenu *menu() const { return m_menu; }
     void setMenu(TMainMenu *menu) { m_menu = menu; }
@@ -37,13 +40,26 @@ public:
     // entries without a click handler; null when there is no entry.
     TMenuItem *Neighbour(int step) const;
 
+    // The entry's click handler: the checked entry chosen from the menu closes
+    // the set's pop-up; anything else opens it pinned.
+    void MenuItemClick(QObject *sender);
+    // The pop-up's Previous and Next: close it, then choose the neighbouring
+    // entry. Nothing happens while the menu holds no entry of this title.
+    void ShowPrevious();
+    void ShowNext();
+
 signals:
-    // The entry was chosen; sender is the menu item.
-    void entryClicked(QObject *sender);
+    // Open the set's pop-up, pinned and focused.
+    void openRequested();
+    // Close the set's pop-up.
+    void closeRequested();
+    // Previous or Next moves to another option: close this pop-up.
+    void leaving();
 
 private:
     QObject *itemOwner() const;
     void addEntry(TMenuItem *group);
+    void showNeighbour(int step);
 
     QPointer<TMainMenu> m_menu;
     QString m_title;

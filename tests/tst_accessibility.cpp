@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), QString());
 
         auto *ring = form->findChild<TBoardHighlight *>(highlight);
-        ring->MenuItemClick(ring);
+        ring->OpenPinned();
         QVERIFY(ring->popup());
         QCOMPARE(group->window(), ring->popup());
         QCOMPARE(iface->text(QAccessible::Name), caption);

@@ -112,7 +112,7 @@ QString windowProblems(const TForm &form)
         } else if (entry && !h->ringsBuilt()) {
             return name + QStringLiteral(" has an entry but no ring");
         }
-        h->MenuItemClick(h);
+        h->OpenPinned();
         TPopupForm *popup = h->linkedPopup();
         if (!popup || !popup->isVisible())
             return name + QStringLiteral("'s pop-up does not open");

@@ -39,7 +39,7 @@ class tst_OptionGroups : public QObject
         QVERIFY(owner);
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        owner->MenuItemClick(owner);
+        owner->OpenPinned();
         TPopupForm *popup = owner->popup();
         QVERIFY(popup);
         QCOMPARE(panel->window(), popup);

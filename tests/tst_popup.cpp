@@ -400,7 +400,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *x = form->findChild<TBoardHighlight *>(highlight);
         QVERIFY(x);
-        x->MenuItemClick(x);
+        x->OpenPinned();
         TPopupForm *popup = x->popup();
         QVERIFY(popup && popup->isVisible());
         const QFont expected = form->font();

@@ -95,13 +95,13 @@ private slots:
 
         if (!before.isEmpty()) {
             auto *first = form->findChild<TBoardHighlight *>(before.constData());
-            first->MenuItemClick(first);
+            first->OpenPinned();
             QVERIFY(first->popup());
             QTRY_VERIFY(first->popup()->frameGeometry() != first->popup()->geometry());
         }
         auto *x = form->findChild<TBoardHighlight *>(highlight.constData());
         QVERIFY(x);
-        x->MenuItemClick(x);
+        x->OpenPinned();
         TPopupForm *popup = x->popup();
         QVERIFY(popup && popup->isVisible());
         QTRY_COMPARE(popup->frameGeometry(), frame.translated(origin));

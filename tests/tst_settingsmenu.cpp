@@ -411,7 +411,7 @@ private slots:
             QCOMPARE(form->findChild<TMenuItem *>(group)->IndexOf(manual), manualAt);
         }
 
-        from->MenuItemClick(from);
+        from->OpenPinned();
         const QList<TPopupForm *> shown = visiblePopups(*form);
         QCOMPARE(shown.size(), 1);
         TPopupForm *popup = shown.first();
