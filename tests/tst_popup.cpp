@@ -383,6 +383,54 @@ private slots:
 
     // A panel takes the font of the window it moves into. In each product
     // pop-up every control without a font of its own shows the main window's.
+    // The status bar is one empty panel without a bevel: as the window shows
+    // it, nothing but the button face, no frame lines around an empty box.
+    void productStatusBarsArePlainFace_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::newRow("IRQD") << "IRQDHighlight1";
+        QTest::newRow("BEN") << "BENHighlight";
+        QTest::newRow("IRQT") << "IRQTHighlight";
+        QTest::newRow("Int") << "IntHighLight";
+    }
+
+    void productStatusBarsArePlainFace()
+    {
+        QFETCH(QString, highlight);
+        form = std::make_unique<TMainForm>();
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *x = form->findChild<TBoardHighlight *>(highlight);
+        QVERIFY(x);
+        x->OpenPinned();
+        TPopupForm *popup = x->popup();
+        QVERIFY(popup && QTest::qWaitForWindowExposed(popup));
+        auto *status = popup->findChild<TStatusBar *>("PopupStatus");
+        QVERIFY(status && status->isVisible());
+        const QRect onWindow(status->mapTo(popup, QPoint(0, 0)), status->size());
+        QCOMPARE(onWindow.height(), 19);
+        QCOMPARE(onWindow.width(), popup->clientWidth());
+        const QImage shot = popup->grab(onWindow).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), onWindow.size());
+        const QRgb face = clBtnFace.toQColor().rgb();
+        int others = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixel(x, y) == face)
+                    continue;
+                if (!others++)
+                    first = QPoint(x, y);
+            }
+        }
+        QVERIFY2(others == 0, qPrintable(QStringLiteral("%1 pixels differ from the face, the "
+                                                        "first at %2, %3: %4")
+                                             .arg(others)
+                                             .arg(first.x())
+                                             .arg(first.y())
+                                             .arg(QColor(shot.pixel(first)).name())));
+    }
+
     void productPopupsShowTheWindowFont_data()
     {
         QTest::addColumn<QString>("highlight");
