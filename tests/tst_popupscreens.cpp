@@ -11,6 +11,30 @@
 #include <QScreen>
 #include <memory>
 
+// Where each pop-up's frame stands and how large its client area is when it
+// is first shown, before the window system can have told it its frame.
+class FirstShown : public QObject
+{
+public:
+    FirstShown() { qApp->installEventFilter(this); }
+    ~FirstShown() override { qApp->removeEventFilter(this); }
+
+    QRect of(const QWidget *popup) const { return m_geometry.value(popup); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<TPopupForm *>(watched) &&
+            !m_geometry.contains(watched))
+            m_geometry.insert(watched, QRect(static_cast<QWidget *>(watched)->pos(),
+                                             static_cast<QWidget *>(watched)->size()));
+        return false;
+    }
+
+private:
+    QHash<const QObject *, QRect> m_geometry;
+};
+
 class tst_PopupScreens : public QObject
 {
     Q_OBJECT
@@ -31,8 +55,8 @@ private slots:
     // The window is placed by the board picture's place in the main window as
     // if that were a place on the screen showing the main window, and kept on
     // that screen with its frame. The first pop-up learns its frame only once
-    // shown; one opened after another knows it beforehand. Places are
-    // relative to the screen.
+    // shown; one opened after another knows it beforehand, so it shows at
+    // once where it stays. Places are relative to the screen.
     void placement_data()
     {
         QTest::addColumn<int>("screen");
@@ -101,6 +125,7 @@ private slots:
         }
         auto *x = form->findChild<TBoardHighlight *>(highlight.constData());
         QVERIFY(x);
+        FirstShown shown;
         x->OpenPinned();
         TPopupForm *popup = x->popup();
         QVERIFY(popup && popup->isVisible());
@@ -116,6 +141,9 @@ private slots:
         QCOMPARE(popup->findChild<QWidget *>("DoneButton")->geometry().bottom(), ch - 19 - 1);
         QCOMPARE(popup->findChild<QWidget *>("StatusMemo")->height(),
                  x->radioPanel() ? x->radioPanel()->memoHeight() : 58);
+        // After another pop-up the frame is known before showing: no jump.
+        if (!before.isEmpty())
+            QCOMPARE(shown.of(popup), QRect(popup->pos(), popup->size()));
     }
 };
 
