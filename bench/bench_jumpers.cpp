@@ -19,6 +19,9 @@ static double microsecondsPer(int runs, const std::function<void()> &work)
 
 int main(int argc, char *argv[])
 {
+    // Nothing is shown: without a choice of window system, run without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     struct Case
     {

@@ -52,6 +52,9 @@ double median(std::vector<qint64> values)
 
 int main(int argc, char *argv[])
 {
+    // Nothing is shown: without a choice of window system, run without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     Q_INIT_RESOURCE(template);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;

@@ -12,13 +12,23 @@ extern "C" Q_NEVER_INLINE inline void FirstPaintDone()
     __asm__ __volatile__("" ::: "memory");
 }
 
+// bench_startup runs the harnesses offscreen; one started by hand without a
+// choice of window system runs there too rather than failing for want of a
+// display.
+inline int &OffscreenUnlessChosen(int &argc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
 // The application of a start-up harness. It ends after the watched widget's
 // first paint, once the event that caused it (the window's whole repaint) has
 // been handled.
 class QuitAfterPaint : public QApplication
 {
 public:
-    QuitAfterPaint(int &argc, char **argv) : QApplication(argc, argv) {}
+    QuitAfterPaint(int &argc, char **argv) : QApplication(OffscreenUnlessChosen(argc), argv) {}
 
     void watch(const QObject *widget) { m_watched = widget; }
 
