@@ -176,7 +176,7 @@ private slots:
         QVERIFY(showForm());
         auto *ring = form->findChild<TBoardHighlight *>(highlight);
         QVERIFY(ring);
-        ring->MenuItemClick(ring);
+        ring->OpenPinned();
         auto *drawing = form->findChild<TJumper *>(jumper);
         auto *box = form->findChild<TComboBox *>(list);
         QVERIFY(drawing && box);
