@@ -8,12 +8,14 @@
 #include "OffscreenMain.h"
 #include "Screen.h"
 #include "TBoardHighlight.h"
+#include "TBoardImage.h"
 #include "TButton.h"
 #include "THelpForm.h"
 #include "TLabel.h"
 #include "TMainForm.h"
 #include "TMemo.h"
 #include "TMenu.h"
+#include "TPCIForm.h"
 #include "TPopupForm.h"
 #include "TRichEdit.h"
 #include "TSetupSupporter.h"
@@ -126,6 +128,69 @@ TMenuItem *menuEntry(const TForm &form, const QString &top, const QString &capti
     return nullptr;
 }
 
+// How a part looks beyond its bounds: a text box's access, scroll bars and
+// background, a label's text colour. Empty for anything else.
+QString look(const QWidget *w)
+{
+    const auto bars = [](const QAbstractScrollArea *box) {
+        const bool v = box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        const bool h = box->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        return QString(v && h ? "both" : v ? "vertical" : h ? "horizontal" : "none");
+    };
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(w))
+        return QString(memo->isReadOnly() ? "read-only" : "editable") + ", scroll bars " +
+               bars(memo) + ", background " + memo->palette().color(QPalette::Base).name();
+    if (auto *rich = qobject_cast<const QTextEdit *>(w))
+        return QString(rich->isReadOnly() ? "read-only" : "editable") + ", scroll bars " +
+               bars(rich) + ", background " + rich->palette().color(QPalette::Base).name();
+    if (qobject_cast<const QLabel *>(w))
+        return "text " + w->palette().color(QPalette::WindowText).name();
+    return QString();
+}
+
+// A board picture of a class of its own: derived classes start a tour too.
+class TDerivedBoardImage : public TBoardImage
+{
+    Q_OBJECT
+
+public:
+    using TBoardImage::TBoardImage;
+};
+
+// Counts the start-tour messages a control receives.
+class TourCounter : public QObject
+{
+public:
+    explicit TourCounter(QObject *target) : QObject(target) { target->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == StartTourEventType())
+            ++count;
+        return false;
+    }
+};
+
+// Counts the timer events an object receives; with `swallow` they go no
+// further.
+class TimerEventCounter : public QObject
+{
+public:
+    int count = 0;
+    bool swallow = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Timer)
+            return false;
+        ++count;
+        return swallow;
+    }
+};
+
 // Counts the activations of a window.
 class ActivationCounter : public QObject
 {
@@ -167,10 +232,15 @@ class tst_SetupSupporter : public QObject
     TMainForm *product() const { return static_cast<TMainForm *>(form.get()); }
 
     // The product's window, built and started through its activation handler
-    // without being shown.
-    TSetupSupporter *startedProduct()
+    // without being shown; with `describesBoards` the product also describes
+    // its boards, so the installed-boards window is built (this process finds
+    // no driver: it shows "No Card Found").
+    TSetupSupporter *startedProduct(bool describesBoards = false)
     {
         form = std::make_unique<TMainForm>();
+        if (describesBoards)
+            product()->SetSup()->setOnGetCardString(
+                TPCIEvent([](QObject *, int i) { return QString("VX-7310 #%1").arg(i + 1); }));
         product()->FormActivate(form.get());
         return product()->SetSup();
     }
@@ -301,6 +371,213 @@ private slots:
         QCOMPARE(bool(sup->pciForm()), cardHandler);
     }
 
+    // The properties a design can set, in the order a design lists them, with
+    // the values a new supporter has.
+    void publishedProperties_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("value"); // handlers: "none" or "assigned"
+        const QMetaType text = QMetaType::fromType<QString>();
+        const QMetaType flag = QMetaType::fromType<bool>();
+        const QMetaType notify = QMetaType::fromType<TNotifyEvent>();
+        const struct
+        {
+            const char *name;
+            QMetaType type;
+            const char *value;
+        } rows[] = {
+            {"CompanyName", text, ""},
+            {"CardNameA", text, ""},
+            {"CardNameB", text, ""},
+            {"UseCardNameB", flag, "false"},
+            {"CallHow", text, ""},
+            {"MultiPort", flag, "false"},
+            {"Channels", QMetaType::fromType<quint8>(), "8"},
+            {"ChangeButtons", flag, "true"},
+            {"bSeries", flag, "true"},
+            {"OnBeginCalib", notify, "none"},
+            {"OnGetCardString", QMetaType::fromType<TPCIEvent>(), "none"},
+            {"OnGetCalibString", QMetaType::fromType<TCalibEvent>(), "none"},
+            {"OnStopButtonClick", notify, "none"},
+            {"OnStartButtonClick", notify, "none"},
+        };
+        int position = 0;
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << position++ << row.type.id() << row.value;
+    }
+
+    void publishedProperties()
+    {
+        QFETCH(int, position);
+        QFETCH(int, type);
+        QFETCH(QString, value);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        TSetupSupporter sup;
+        const QMetaObject *mo = sup.metaObject();
+        QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 14);
+        const QMetaProperty p = mo->property(mo->propertyOffset() + position);
+        QCOMPARE(QLatin1String(p.name()), name);
+        QVERIFY(p.isWritable());
+        QCOMPARE(QLatin1String(p.metaType().name()), QLatin1String(QMetaType(type).name()));
+        const QVariant v = p.read(&sup);
+        QString read;
+        if (v.metaType() == QMetaType::fromType<TNotifyEvent>())
+            read = v.value<TNotifyEvent>() ? "assigned" : "none";
+        else if (v.metaType() == QMetaType::fromType<TPCIEvent>())
+            read = v.value<TPCIEvent>() ? "assigned" : "none";
+        else if (v.metaType() == QMetaType::fromType<TCalibEvent>())
+            read = v.value<TCalibEvent>() ? "assigned" : "none";
+        else if (v.metaType() == QMetaType::fromType<quint8>())
+            read = QString::number(v.value<quint8>());
+        else
+            read = v.toString();
+        QCOMPARE(read, value);
+    }
+
+    // The Start button's tour goes to the first board picture among the main
+    // window's own controls, of the board picture's class or one derived from
+    // it. Layout: the main window's controls in order; "board" and "derived"
+    // are board pictures, "label" another control, and "panel" a panel
+    // holding a board picture. Expected: the tours each board picture got, in
+    // the order they were made.
+    void startTourTarget_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QList<int>>("tours");
+        QTest::newRow("one board picture") << QStringList{"board"} << QList<int>{1};
+        QTest::newRow("a derived class") << QStringList{"derived"} << QList<int>{1};
+        QTest::newRow("two: the first only") << QStringList{"board", "board"} << QList<int>{1, 0};
+        QTest::newRow("derived before plain")
+            << QStringList{"derived", "board"} << QList<int>{1, 0};
+        QTest::newRow("after another control") << QStringList{"label", "board"} << QList<int>{1};
+        QTest::newRow("not a direct child") << QStringList{"panel"} << QList<int>{0};
+        QTest::newRow("a nested one, then a direct one")
+            << QStringList{"panel", "derived"} << QList<int>{0, 1};
+        QTest::newRow("none") << QStringList{"label"} << QList<int>{};
+    }
+
+    void startTourTarget()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QList<int>, tours);
+        TSetupSupporter *sup = hostedSupporter();
+        QCOMPARE(ApplicationMainForm(), form.get());
+        QList<TourCounter *> counters;
+        for (const QString &kind : layout) {
+            QWidget *area = form->clientArea();
+            if (kind == "label") {
+                new TLabel(area);
+            } else if (kind == "panel") {
+                counters << new TourCounter(new TBoardImage(new QWidget(area)));
+            } else {
+                counters << new TourCounter(kind == "derived" ? new TDerivedBoardImage(area)
+                                                              : new TBoardImage(area));
+            }
+        }
+        sup->Start();
+        THelpForm *help = sup->helpForm();
+        help->Show();
+        QTest::mouseClick(help->startButton(), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        QList<int> got;
+        for (const TourCounter *c : std::as_const(counters))
+            got << c->count;
+        QCOMPARE(got, tours);
+    }
+
+    // The installed-boards window is up after start; its Close button hides
+    // it, and the File menu's "DisplayPCI" entry shows it again, as often as
+    // the user likes.
+    void installedBoardsCloseAndShowAgain()
+    {
+        TSetupSupporter *sup = startedProduct(true);
+        TPCIForm *pci = sup->pciForm();
+        QVERIFY(pci);
+        QVERIFY(pci->isVisible());
+        // The instructions come up on the first tick; let them.
+        QTRY_VERIFY(sup->helpForm()->isVisible());
+        QCOMPARE(pci->pciMemo()->toPlainText(), QString("No Card Found"));
+        TMenuItem *entry = menuEntry(*form, "&File", "Display VX-7310 Cards Installed");
+        QVERIFY(entry);
+        QCOMPARE(entry->objectName(), QString("DisplayPCI"));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(QTest::qWaitForWindowExposed(pci));
+            QTest::mouseClick(pci->closeButton(), Qt::LeftButton);
+            QVERIFY(!pci->isVisible());
+            QVERIFY(pci->pciMemo() && pci->closeButton()); // hidden, not destroyed
+            entry->trigger();
+            QVERIFY(pci->isVisible());
+        }
+        // Esc is its Close as well.
+        pci->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), pci);
+        QTest::keyClick(pci->pciMemo(), Qt::Key_Escape);
+        QVERIFY(!pci->isVisible());
+        entry->trigger();
+        QVERIFY(pci->isVisible());
+    }
+
+    // Main menus of every shape: the entry goes first into the first top-level
+    // item captioned exactly "&File" and nowhere else; without one there is
+    // no entry, and the window is built and shown all the same.
+    void installedBoardsMenuEntry_data()
+    {
+        QTest::addColumn<bool>("hasMenu");
+        QTest::addColumn<QStringList>("tops");
+        QTest::addColumn<int>("fileAt"); // -1: no entry anywhere
+        QTest::newRow("no main menu") << false << QStringList{} << -1;
+        QTest::newRow("an empty main menu") << true << QStringList{} << -1;
+        QTest::newRow("no &File item") << true << QStringList{"&Help"} << -1;
+        QTest::newRow("File without its ampersand") << true << QStringList{"File", "&Help"} << -1;
+        QTest::newRow("&file in lower case") << true << QStringList{"&file"} << -1;
+        QTest::newRow("&File first") << true << QStringList{"&File", "&Help"} << 0;
+        QTest::newRow("&File after another") << true << QStringList{"&Edit", "&File"} << 1;
+        QTest::newRow("two &File items: the first") << true << QStringList{"&File", "&File"} << 0;
+    }
+
+    void installedBoardsMenuEntry()
+    {
+        QFETCH(bool, hasMenu);
+        QFETCH(QStringList, tops);
+        QFETCH(int, fileAt);
+        TSetupSupporter *sup = hostedSupporter();
+        if (hasMenu) {
+            auto *menu = new TMainMenu(form.get());
+            for (const QString &caption : tops) {
+                auto *top = new TMenuItem(menu);
+                top->setCaption(caption);
+                auto *exit = new TMenuItem(top);
+                exit->setCaption("E&xit");
+                top->Add(exit);
+                menu->Add(top);
+            }
+            form->setMenu(menu);
+        }
+        sup->setOnGetCardString(TPCIEvent([](QObject *, int) { return QString(); }));
+        sup->Start();
+
+        const QList<TMenuItem *> entries = form->findChildren<TMenuItem *>("DisplayPCI");
+        QCOMPARE(entries.size(), fileAt >= 0 ? 1 : 0);
+        for (int i = 0; i < tops.size(); ++i) {
+            TMenuItem *top = form->menu()->Items(i);
+            QCOMPARE(top->Count(), i == fileAt ? 2 : 1);
+            if (i != fileAt)
+                continue;
+            TMenuItem *entry = top->Items(0);
+            QCOMPARE(entry, entries.first());
+            QCOMPARE(entry->parent(), top);
+            QCOMPARE(entry->text(), QString("Display VX-7310 Cards Installed"));
+            QCOMPARE(top->Items(1)->text(), QString("E&xit"));
+        }
+        TPCIForm *pci = sup->pciForm();
+        QVERIFY(pci);
+        QVERIFY(pci->isVisible());
+        QCOMPARE(pci->objectName(), QString("PCIForm"));
+        QCOMPARE(pci->pciMemo()->toPlainText(), QString("No Card Found"));
+        QCOMPARE(sup->headerLabel()->caption(), QString("No VX-7310 Series Card Found"));
+    }
+
     void builtParts_data()
     {
         QTest::addColumn<QString>("name");
@@ -313,32 +590,49 @@ private slots:
         QTest::addColumn<bool>("isDefault");
         QTest::addColumn<bool>("isCancel");
         QTest::addColumn<int>("tabOrder"); // -1: not a button
+        QTest::addColumn<QString>("look"); // null: not specified
         const int all = akLeft | akTop | akRight | akBottom;
-        QTest::newRow("HeaderLabel")
-            << "HeaderLabel"
-            << "MainForm"
-            << "VX-7310 Series Settings Program"
-            << "Tahoma 18 bold" << QRect(0, 0, -1, -1) << int(alTop) << -1 << false << false << -1;
+        QTest::newRow("HeaderLabel") << "HeaderLabel"
+                                     << "MainForm"
+                                     << "VX-7310 Series Settings Program"
+                                     << "Tahoma 18 bold" << QRect(0, 0, -1, -1) << int(alTop) << -1
+                                     << false << false << -1 << "text #000000";
         QTest::newRow("HelpLabel") << "HelpLabel"
                                    << "HelpForm"
                                    << "How to use this program"
                                    << "Verdana 12 bold" << QRect(0, 0, 305, -1) << int(alTop) << -1
-                                   << false << false << -1;
+                                   << false << false << -1 << QString();
         QTest::newRow("HelpRich") << "HelpRich"
                                   << "HelpForm" << QString() << QString() << QRect(0, 24, 305, 73)
-                                  << int(alNone) << all << false << false << -1;
-        QTest::newRow("StartButton") << "StartButton"
-                                     << "HelpForm"
-                                     << "Start" << QString() << QRect((305 - 173) / 2, 105, 173, 25)
-                                     << int(alNone) << int(akBottom) << true << true << 0;
+                                  << int(alNone) << all << false << false << -1
+                                  << "read-only, scroll bars vertical, background #dddddd";
+        QTest::newRow("StartButton")
+            << "StartButton"
+            << "HelpForm"
+            << "Start" << QString() << QRect((305 - 173) / 2, 105, 173, 25) << int(alNone)
+            << int(akBottom) << true << true << 0 << QString();
         QTest::newRow("TechMemo") << "TechMemo"
                                   << "TechForm" << QString() << QString() << QRect(8, 8, 305, 89)
-                                  << int(alNone) << all << false << false << -1;
+                                  << int(alNone) << all << false << false << -1
+                                  << "read-only, scroll bars vertical, background #ffffff";
         // The support window sizes itself to the memo's right edge, 313.
-        QTest::newRow("CloseButton") << "CloseButton"
-                                     << "TechForm"
-                                     << "Close" << QString() << QRect((313 - 73) / 2, 105, 73, 25)
-                                     << int(alNone) << int(akBottom) << false << true << 0;
+        QTest::newRow("CloseButton")
+            << "CloseButton"
+            << "TechForm"
+            << "Close" << QString() << QRect((313 - 73) / 2, 105, 73, 25) << int(alNone)
+            << int(akBottom) << false << true << 0 << QString();
+        // The installed-boards window exists when the product describes its boards.
+        QTest::newRow("PCIMemo") << "PCIMemo"
+                                 << "PCIForm" << QString() << "Tahoma 10 bold"
+                                 << QRect(8, 8, 305, 89) << int(alNone) << all << false << false
+                                 << -1 << "read-only, scroll bars vertical, background #ffffff";
+        // Centred in the window sized to the memo's right edge, 313, like the
+        // support window's.
+        QTest::newRow("PCIForm's CloseButton")
+            << "CloseButton"
+            << "PCIForm"
+            << "Close" << QString() << QRect((313 - 73) / 2, 105, 73, 25) << int(alNone)
+            << int(akBottom) << false << true << 0 << QString();
     }
 
     // On a screen that needs no scaling the parts keep their designed bounds.
@@ -354,8 +648,9 @@ private slots:
         QFETCH(bool, isDefault);
         QFETCH(bool, isCancel);
         QFETCH(int, tabOrder);
+        QFETCH(QString, look);
         SetScreenSizeOverride(QSize(640, 480));
-        startedProduct();
+        startedProduct(window == "PCIForm");
         auto *owner = window == "MainForm" ? form.get() : form->findChild<TForm *>(window);
         QVERIFY(owner);
         auto *w = owner->findChild<QWidget *>(name);
@@ -388,38 +683,65 @@ private slots:
         }
         if (auto *label = qobject_cast<QLabel *>(w))
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        if (!look.isNull())
+            QCOMPARE(::look(w), look);
     }
 
+    void builtWindows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("shownAtStart");
+        QTest::addColumn<QSize>("client");
+        // Unscaled on this screen: the instructions are 305 wide and end 8 below
+        // the Start button (105 + 25 + 8); the other two end at the memo's right
+        // edge and the Close button's bottom.
+        QTest::newRow("HelpForm") << "HelpForm"
+                                  << "Instructions for Settings utility" << int(poMainFormCenter)
+                                  << false << QSize(305, 138);
+        QTest::newRow("TechForm") << "TechForm"
+                                  << "Technical Support" << int(poDefault) << false
+                                  << QSize(313, 130);
+        QTest::newRow("PCIForm") << "PCIForm"
+                                 << "VX-7310 Cards installed" << int(poDefault) << true
+                                 << QSize(313, 130);
+    }
+
+    // Each window is one of its own over the main window, which owns it. The
+    // installed-boards window is up at once; the system places it, as it
+    // places the support window.
     void builtWindows()
     {
-        TSetupSupporter *sup = startedProduct();
-        struct Expected
-        {
-            TForm *window;
-            const char *name;
-            const char *caption;
-            TPosition position;
-        };
-        for (const Expected &e :
-             {Expected{sup->helpForm(), "HelpForm", "Instructions for Settings utility",
-                       poMainFormCenter},
-              Expected{sup->techForm(), "TechForm", "Technical Support", poDefault}}) {
-            QVERIFY(e.window);
-            QCOMPARE(e.window->objectName(), QString(e.name));
-            QCOMPARE(e.window->windowTitle(), QString(e.caption));
-            QCOMPARE(e.window->position(), e.position);
-            QCOMPARE(e.window->formStyle(), fsStayOnTop);
-            QVERIFY(e.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-            QVERIFY(e.window->isWindow());
-            QCOMPARE(e.window->parent(), form.get());
-            QVERIFY(!e.window->isVisible());
-        }
-        // The support window is never scaled: 313 x 130 on this 1280 x 1024 screen too.
-        QCOMPARE(QSize(sup->techForm()->clientWidth(), sup->techForm()->clientHeight()),
-                 QSize(313, 130));
-        QCOMPARE(sup->headerLabel()->parentWidget(), form->clientArea());
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(int, position);
+        QFETCH(bool, shownAtStart);
+        QFETCH(QSize, client);
+        SetScreenSizeOverride(QSize(640, 480));
+        TSetupSupporter *sup = startedProduct(true);
+        TForm *window = name == "HelpForm"   ? static_cast<TForm *>(sup->helpForm())
+                        : name == "TechForm" ? static_cast<TForm *>(sup->techForm())
+                                             : static_cast<TForm *>(sup->pciForm());
+        QVERIFY(window);
+        QCOMPARE(form->findChildren<TForm *>(name), QList<TForm *>{window});
+        QCOMPARE(window->objectName(), name);
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(int(window->position()), position);
+        QCOMPARE(window->formStyle(), fsStayOnTop);
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->parent(), form.get());
+        QCOMPARE(window->isVisible(), shownAtStart);
+        QCOMPARE(QSize(window->clientWidth(), window->clientHeight()), client);
     }
 
+    // The support window is never scaled: 313 x 130 on this 1280 x 1024 screen too.
+    void supportWindowIsNotScaled()
+    {
+        TTechForm *tech = startedProduct()->techForm();
+        QCOMPARE(QSize(tech->clientWidth(), tech->clientHeight()), QSize(313, 130));
+    }
     // Unscaled, the instructions window is 305 wide (the rich text box) and
     // reaches 8 below the Start button's bottom: 105 + 25 + 8 = 138.
     void screenScaling_data()
@@ -679,34 +1001,42 @@ private slots:
         QVERIFY(!sup->timerActive());
     }
 
+    // A stand-in timer service runs the supporter's timer at a period of 0 ms:
+    // it then ticks on every pass of the event loop, so a number of passes is
+    // a number of periods. The passes that bring ticks while the supporter
+    // lives bring none once it is destroyed. Ticks are counted as they reach
+    // the timer's object, and swallowed once the supporter is gone.
     void destructionStopsTheTimer()
     {
+        TimerEventCounter ticks;
         QPointer<QObject> timerWindow;
-        SetTimerStarter([&timerWindow](QObject *window, int ms) {
+        SetTimerStarter([&](QObject *window, int) {
             timerWindow = window;
-            return window->startTimer(ms);
+            window->installEventFilter(&ticks);
+            return window->startTimer(0);
         });
         auto *sup = new TSetupSupporter;
-        int ticks = 0;
+        int passes = 0;
         sup->setOnGetCalibString(TCalibEvent([](QObject *, quint8, bool &allBad) {
             allBad = false;
             return QString("ok");
         }));
-        sup->setOnBeginCalib(TNotifyEvent([&ticks](QObject *) { ++ticks; }));
+        sup->setOnBeginCalib(TNotifyEvent([&passes](QObject *) { ++passes; }));
         sup->SetCalibrating(true);
-        QTRY_VERIFY(ticks >= 1);
-        QVERIFY(timerWindow);
-        delete sup;
-        QVERIFY(!timerWindow);
+        const auto periods = [] {
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents();
+        };
+        periods();
+        QVERIFY2(ticks.count >= 5, qPrintable(QString::number(ticks.count)));
+        QCOMPARE(passes, ticks.count);
 
-        // Two periods of a 100 ms timer started now bring no further tick.
-        const int before = ticks;
-        int witness = 0;
-        QTimer periods;
-        connect(&periods, &QTimer::timeout, [&witness] { ++witness; });
-        periods.start(100);
-        QTRY_VERIFY(witness >= 2);
-        QCOMPARE(ticks, before);
+        delete sup;
+        ticks.swallow = true;
+        QVERIFY(!timerWindow);
+        const int before = ticks.count;
+        periods();
+        QCOMPARE(ticks.count, before);
     }
 };
 
