@@ -15,13 +15,17 @@ inline void ReportToParent(const char *key, const QString &value)
     std::fflush(stdout);
 }
 
-// This program again with arguments, in env: the lines the child printed, and
-// "exit", its exit code or "crashed or hung".
+// This program again with arguments, in env (and in workingDirectory unless it
+// is empty): the lines the child printed, and "exit", its exit code or
+// "crashed or hung".
 inline QHash<QString, QString> RunChild(const QStringList &arguments,
-                                        const QProcessEnvironment &env)
+                                        const QProcessEnvironment &env,
+                                        const QString &workingDirectory = QString())
 {
     QProcess child;
     child.setProcessEnvironment(env);
+    if (!workingDirectory.isEmpty())
+        child.setWorkingDirectory(workingDirectory);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     QHash<QString, QString> result;

@@ -46,22 +46,18 @@ QStringList menuShape(const TForm &form)
     return shape;
 }
 
-// Runs the event loop until `done` holds or two seconds pass.
-template <typename Pred> bool waitFor(Pred done)
-{
-    QDeadlineTimer deadline(2000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+// How long the child waits for something that must come: long enough for a
+// slow sanitizer run, and less than the parent waits for the child.
+constexpr int kPatience = 30000;
 
 int RunChild(const QString &scenario)
 {
     TDemoForm form;
     form.Show();
     TSetupSupporter *sup = form.SetSup();
-    if (!waitFor(
-            [&] { return sup->headerLabel() && sup->helpForm() && sup->helpForm()->isVisible(); }))
+    if (!QTest::qWaitFor(
+            [&] { return sup->headerLabel() && sup->helpForm() && sup->helpForm()->isVisible(); },
+            kPatience))
         return 3;
     report("title", sup->headerLabel()->text());
     const QStringList lines = sup->pciForm()->pciMemo()->lines();
@@ -96,14 +92,25 @@ int RunChild(const QString &scenario)
         boxes << caption + QStringLiteral("/0x") + QString::number(flags, 16);
         return answers.isEmpty() ? IDCANCEL : answers.takeFirst();
     });
+    // Passes are counted as they begin, the form's own handler still run.
+    int passes = 0;
+    const TNotifyEvent designed = sup->onBeginCalib();
+    sup->setOnBeginCalib(TNotifyEvent([&passes, designed](QObject *sender) {
+        ++passes;
+        if (designed)
+            designed(sender);
+    }));
     button->click();
     report("running", button->text());
-    // A board that reads: three passes fill the list and the cycle goes on.
-    // No board: Retry, then Cancel ends it.
-    waitFor([&] { return boxes.size() >= 2 || list->itemText(7).contains(u'V'); });
-    if (list->itemText(7).contains(u'V')) {
-        waitFor([] { return false; }); // a few more passes
-        report("passes", sup->calibrating() ? "running" : "stopped");
+    // A board that reads: a pass fills the list and the cycle goes on for
+    // three more. No board: Retry, then Cancel ends it.
+    const bool settled = QTest::qWaitFor(
+        [&] { return boxes.size() >= 2 || list->itemText(7).contains(u'V'); }, kPatience);
+    if (settled && list->itemText(7).contains(u'V')) {
+        const int seen = passes;
+        const bool threeMore =
+            QTest::qWaitFor([&] { return passes >= seen + 3 || !sup->calibrating(); }, kPatience);
+        report("passes", threeMore && sup->calibrating() ? "running" : "stopped");
         button->click();
     }
     report("boxes", boxes.join(u' '));
@@ -121,10 +128,19 @@ class tst_DemoBoard : public QObject
     Q_OBJECT
 
 private:
+    // libraryPath empty: LD_LIBRARY_PATH names an empty folder. With
+    // driverInWorkingDir the full driver lies in the child's working directory,
+    // where it must not be found.
     QHash<QString, QString> runChild(const QString &libraryPath, const QByteArray &cards,
-                                     const QString &scenario)
+                                     const QString &scenario, bool driverInWorkingDir = false)
     {
         QTemporaryDir emptyDir;
+        QTemporaryDir workingDir;
+        if (driverInWorkingDir &&
+            !QFile::copy(QString::fromLocal8Bit(PELLDRV_FULL_DIR) +
+                             QStringLiteral("/libPELLDRV.so"),
+                         workingDir.filePath(QStringLiteral("libPELLDRV.so"))))
+            return {{QStringLiteral("exit"), QStringLiteral("driver not copied")}};
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LD_LIBRARY_PATH"),
                    libraryPath.isEmpty() ? emptyDir.path() : libraryPath);
@@ -132,13 +148,14 @@ private:
         env.remove(QStringLiteral("PELLDRV_TEST_CARDS"));
         if (!cards.isNull())
             env.insert(QStringLiteral("PELLDRV_TEST_CARDS"), QString::fromLatin1(cards));
-        return RunChild({QString::fromLatin1(ChildArgument), scenario}, env);
+        return RunChild({QString::fromLatin1(ChildArgument), scenario}, env, workingDir.path());
     }
 
 private slots:
     void installedBoards_data()
     {
-        QTest::addColumn<QString>("libraryPath"); // empty: no driver anywhere
+        QTest::addColumn<QString>("libraryPath"); // empty: none on the library path
+        QTest::addColumn<bool>("inWorkingDir");   // the full driver in the working directory
         QTest::addColumn<QByteArray>("cards");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("memo");
@@ -146,30 +163,35 @@ private slots:
 
         const QString full = QString::fromLocal8Bit(PELLDRV_FULL_DIR);
         const QString partial = QString::fromLocal8Bit(PELLDRV_PARTIAL_DIR);
-        QTest::newRow("no driver") << QString() << QByteArray("3") << "No AX-1608E Found"
+        QTest::newRow("no driver") << QString() << false << QByteArray("3") << "No AX-1608E Found"
                                    << "No Card Found" << 1;
-        QTest::newRow("driver missing an entry point")
-            << partial << QByteArray("3") << "No AX-1608E Found"
+        QTest::newRow("driver in the working directory only")
+            << QString() << true << QByteArray("3") << "No AX-1608E Found"
             << "No Card Found" << 1;
-        QTest::newRow("0 boards") << full << QByteArray("0") << "No AX-1608E Found"
+        QTest::newRow("driver missing an entry point")
+            << partial << false << QByteArray("3") << "No AX-1608E Found"
+            << "No Card Found" << 1;
+        QTest::newRow("0 boards") << full << false << QByteArray("0") << "No AX-1608E Found"
                                   << "No Card Found" << 1;
-        QTest::newRow("negative count") << full << QByteArray("-5") << "No AX-1608E Found"
+        QTest::newRow("negative count") << full << false << QByteArray("-5") << "No AX-1608E Found"
                                         << "No Card Found" << 1;
-        QTest::newRow("1 board") << full << QByteArray("1") << "AX-1608E Settings Program"
+        QTest::newRow("1 board") << full << false << QByteArray("1") << "AX-1608E Settings Program"
                                  << "AX-1608E #1" << 1;
-        QTest::newRow("3 boards") << full << QByteArray("3") << "AX-1608E Settings Program"
+        QTest::newRow("3 boards") << full << false << QByteArray("3") << "AX-1608E Settings Program"
                                   << "AX-1608E #1|AX-1608E #2|AX-1608E #3" << 3;
         // A driver that claims every board there could be is asked for a bounded number.
         QTest::newRow("absurd count")
-            << full << QByteArray("2147483647") << "AX-1608E Settings Program"
+            << full << false << QByteArray("2147483647") << "AX-1608E Settings Program"
             << "AX-1608E #1|AX-1608E #256" << 256;
     }
 
     void installedBoards()
     {
         QFETCH(QString, libraryPath);
+        QFETCH(bool, inWorkingDir);
         QFETCH(QByteArray, cards);
-        const QHash<QString, QString> r = runChild(libraryPath, cards, QStringLiteral("start"));
+        const QHash<QString, QString> r =
+            runChild(libraryPath, cards, QStringLiteral("start"), inWorkingDir);
         QCOMPARE(r.value("exit"), "0");
         QTEST(r.value("title"), "title");
         QTEST(r.value("memo"), "memo");
@@ -195,15 +217,19 @@ private slots:
     void calibration_data()
     {
         QTest::addColumn<QString>("libraryPath");
+        QTest::addColumn<bool>("inWorkingDir");
         QTest::addColumn<QString>("boxes");
         QTest::addColumn<QString>("lines");
 
         const QString full = QString::fromLocal8Bit(PELLDRV_FULL_DIR);
         QTest::newRow("no board: Retry, then Cancel")
-            << QString() << "Total A/D failure/0x50135 Total A/D failure/0x50135"
+            << QString() << false << "Total A/D failure/0x50135 Total A/D failure/0x50135"
+            << "Channel 0\t|Channel 7\t";
+        QTest::newRow("driver in the working directory only: as no board")
+            << QString() << true << "Total A/D failure/0x50135 Total A/D failure/0x50135"
             << "Channel 0\t|Channel 7\t";
         QTest::newRow("a board reads: runs until Stop")
-            << full << ""
+            << full << false << ""
             << "Channel 0\t" + TDemoForm::SimulatedReading(0, 0).left(5) + "|Channel 7\t" +
                    TDemoForm::SimulatedReading(0, 7).left(4);
     }
@@ -211,8 +237,9 @@ private slots:
     void calibration()
     {
         QFETCH(QString, libraryPath);
+        QFETCH(bool, inWorkingDir);
         const QHash<QString, QString> r =
-            runChild(libraryPath, QByteArray("1"), QStringLiteral("calibrate"));
+            runChild(libraryPath, QByteArray("1"), QStringLiteral("calibrate"), inWorkingDir);
         QCOMPARE(r.value("exit"), "0");
         QCOMPARE(r.value("running"), "Stop");
         QTEST(r.value("boxes"), "boxes");
