@@ -22,7 +22,9 @@
 #include <QMetaProperty>
 #include <QPixmap>
 #include <QPointer>
+#include <QVarLengthArray>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -319,20 +321,28 @@ private:
             failAt(name, QString(), QStringLiteral("\"properties\" must be an object"));
         const QJsonObject props = value.toObject();
         const QMetaObject *mo = component->metaObject();
+        // Only the properties the design names, in declaration order; where a
+        // class redeclares one, the declaration it shadows is written too.
+        QVarLengthArray<int, 16> indices;
         for (auto it = props.begin(); it != props.end(); ++it) {
-            const int index = mo->indexOfProperty(it.key().toLatin1().constData());
+            const QByteArray key = it.key().toLatin1();
+            const int index = mo->indexOfProperty(key.constData());
             // Qt's own properties (geometry, enabled, ...) are not the design's to set.
             if (index < 0 || !mo->property(index).isWritable() ||
                 mo->property(index).enclosingMetaObject()->className()[0] == 'Q')
                 failAt(
                     name, it.key(),
                     QStringLiteral("unknown property of %1").arg(QLatin1String(mo->className())));
+            for (int i = index; i >= 0;) {
+                indices.append(i);
+                const QMetaObject *base = mo->property(i).enclosingMetaObject()->superClass();
+                i = base ? base->indexOfProperty(key.constData()) : -1;
+            }
         }
-        for (int i = 0; i < mo->propertyCount(); ++i) {
+        std::sort(indices.begin(), indices.end());
+        for (const int i : std::as_const(indices)) {
             const QMetaProperty p = mo->property(i);
             const QJsonValue v = props.value(QLatin1String(p.name()));
-            if (v.isUndefined())
-                continue;
             if (p.metaType().flags() & QMetaType::PointerToQObject) {
                 m_references.append({component, name, p, v});
             } else if (eventRegistry().contains(p.metaType().id())) {
