@@ -162,7 +162,7 @@ private slots:
         } else {
             auto *h = form->findChild<TBoardHighlight *>(window);
             QVERIFY(h);
-            h->MenuItemClick(h);
+            h->OpenPinned();
             shown = h->popup();
         }
         QVERIFY(shown);
