@@ -2,6 +2,7 @@
 # Regenerates the screenshots in docs/ from the real programs under Xvfb with a
 # window manager: `make screenshots` (or tools/screenshots.sh BUILD_DIR).
 #   docs/instructions.png        the instructions window as it opens at start
+#   docs/instructions-rings.png  the same further down: the three colours of rings
 #   docs/screenshot.png          the main window once the instructions are closed
 #   docs/popup.png               the "Buffer Enabling" pop-up, pinned
 #   docs/menu.png                the Settings menu dropped down, one entry checked
@@ -23,24 +24,17 @@ fail() {
     exit 1
 }
 
-# Writes the window with id $1, its frame included, to $2.
+# Writes the window with id $1, its frame included, to $2, with $3 pixels of
+# what lies around it (none unless given).
 shot_window() {
-    local x y w h l r t b
+    local x y w h l r t b m=${3:-0}
     eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/{print "x="$2+0}
         /Absolute upper-left Y/{print "y="$2+0} /^  Width/{print "w="$2+0}
         /^  Height/{print "h="$2+0}')"
     read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    import -window root -crop "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))" +repage "$2"
+    import -window root -crop "$((w + l + r + 2 * m))x$((h + t + b + 2 * m))+$((x - l - m))+$((y - t - m))" \
+        +repage "$2"
     echo "wrote $2"
-}
-
-# Activates window $1 and chooses menu entry $3 of the top-level menu with Alt+$2.
-menu_key() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-    sleep 0.3
-    xdotool key --window "$1" "alt+$2"
-    sleep 0.5
-    xdotool key "$3"
 }
 
 quit() {
@@ -54,6 +48,16 @@ main=$(xsession_wait_window '^Setup$' 15) || fail "the main window did not appea
 help=$(xsession_wait_window '^Instructions for Settings utility$' 10) || fail "no instructions"
 sleep 1
 shot_window "$help" docs/instructions.png
+# Further down the text, the three colours of rings.
+eval "$(xwininfo -id "$help" | awk -F: '/Absolute upper-left X/{print "hx="$2+0}
+    /Absolute upper-left Y/{print "hy="$2+0}')"
+xdotool mousemove $((hx + 240)) $((hy + 100))
+for i in 1 2 3 4 5 6; do
+    xdotool click 5
+    sleep 0.1
+done
+sleep 0.5
+shot_window "$help" docs/instructions-rings.png
 wmctrl -c 'Instructions for Settings utility'
 sleep 1.5 # let the window settle maximised and paint
 import -window root docs/screenshot.png
@@ -83,8 +87,7 @@ echo "wrote docs/menu.png"
 xdotool key Escape
 sleep 0.3
 
-menu_key "$main" h t
-tech=$(xsession_wait_window '^Technical Support$' 5) || fail "no support window"
+tech=$(menu_choose "$main" h t '^Technical Support$') || fail "no support window"
 sleep 0.5
 shot_window "$tech" docs/support.png
 quit "$app"
@@ -107,16 +110,14 @@ sleep 1
 import -window root docs/demoboard.png
 echo "wrote docs/demoboard.png"
 
-menu_key "$main" c c
-cal=$(xsession_wait_window '^Calibrate Inputs$' 5) || fail "no calibration pop-up"
+cal=$(menu_choose "$main" c c '^Calibrate Inputs$') || fail "no calibration pop-up"
 eval "$(xwininfo -id "$cal" | awk -F: '/Absolute upper-left X/{print "cx="$2+0}
     /Absolute upper-left Y/{print "cy="$2+0}')"
 xdotool mousemove $((cx + 191)) $((cy + 23)) click 1 # Start
 sleep 1
 xdotool mousemove $((cx + 80)) $((cy + 23)) click 1 # drop the channel list down
 sleep 0.8
-import -window root -crop 520x420+$((cx - 20))+$((cy - 40)) +repage docs/demoboard-calibration.png
-echo "wrote docs/demoboard-calibration.png"
+shot_window "$cal" docs/demoboard-calibration.png 12
 xdotool key Escape
 quit "$app"
 
@@ -129,8 +130,7 @@ xsession_wait_window '^Instructions for Settings utility$' 10 >/dev/null || fail
 wmctrl -c 'Instructions for Settings utility'
 wmctrl -c 'AX-1608E Cards installed'
 sleep 0.5
-menu_key "$main" c c
-cal=$(xsession_wait_window '^Calibrate Inputs$' 5) || fail "no calibration pop-up"
+cal=$(menu_choose "$main" c c '^Calibrate Inputs$') || fail "no calibration pop-up"
 eval "$(xwininfo -id "$cal" | awk -F: '/Absolute upper-left X/{print "cx="$2+0}
     /Absolute upper-left Y/{print "cy="$2+0}')"
 xdotool mousemove $((cx + 191)) $((cy + 23)) click 1

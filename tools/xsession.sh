@@ -74,3 +74,45 @@ xsession_wait_window() {
     done
     return 1
 }
+
+# Ids of the program's visible pop-up menus: override-redirect windows of a
+# program's own class (the window type Qt gives a menu is not reliable: a menu
+# shown a second time can come as a plain window).
+popup_menus() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '= ' || continue
+        xprop -id "$w" WM_CLASS | grep -qi openbox || echo "$w"
+    done
+}
+
+# menu_choose MAIN MENU_KEY ENTRY_KEY NAME: opens a menu of window MAIN by its
+# mnemonic (Alt+MENU_KEY), waits until it shows, chooses the entry by its
+# mnemonic and waits for a visible window whose name matches NAME; prints its id.
+# A key pressed before the menu is up is lost, so it never races the menu, and a
+# try that opened nothing is taken back with Esc and made again.
+menu_choose() {
+    local main=$1 menu_key=$2 entry_key=$3 name=$4 attempt i id
+    for attempt in 1 2 3; do
+        xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+        xdotool key --window "$main" "alt+$menu_key"
+        for i in $(seq 1 50); do
+            [ -n "$(popup_menus)" ] && break
+            sleep 0.1
+        done
+        if [ -n "$(popup_menus)" ]; then
+            xdotool key "$entry_key"
+            id=$(xsession_wait_window "$name" 5) && {
+                echo "$id"
+                return 0
+            }
+        fi
+        echo "menu_choose: try $attempt of Alt+$menu_key, $entry_key opened no \"$name\"" >&2
+        for i in 1 2; do
+            [ -n "$(popup_menus)" ] && xdotool key Escape
+            sleep 0.2
+        done
+    done
+    return 1
+}
