@@ -1,6 +1,9 @@
 #include "LLPELLDRV.h"
 
 #include <QLibrary>
+#include <chrono>
+#include <future>
+#include <thread>
 
 TGetNumCards GetNumCards = nullptr;
 QFunctionPointer QueryCardInfo = nullptr;
@@ -37,18 +40,22 @@ QFunctionPointer RelInPortDWord = nullptr;
 QFunctionPointer RelOutPortDWord = nullptr;
 
 bool DriverLoaded = false;
+bool DriverFound = false;
 
 namespace {
+
+// Set once GetNumCards did not answer in time; its call may still be running.
+bool driverSilent = false;
 
 // A bare file name without any folder, so the system's loader does the search (on
 // Linux LD_LIBRARY_PATH, the ld.so cache and the standard folders, not the working
 // directory). A name with a slash would be taken as a path.
 #if defined(Q_OS_WIN)
-const char DriverFileName[] = "PELLDRV.dll";
+const char kDriverFileName[] = "PELLDRV.dll";
 #elif defined(Q_OS_MACOS)
-const char DriverFileName[] = "libPELLDRV.dylib";
+const char kDriverFileName[] = "libPELLDRV.dylib";
 #else
-const char DriverFileName[] = "libPELLDRV.so";
+const char kDriverFileName[] = "libPELLDRV.so";
 #endif
 
 struct TDriverEntry
@@ -104,10 +111,11 @@ void LoadDriver()
     // keeps Qt's clean-up at exit from unmapping code that may still be in use.
     // Given "lib....so" without a folder or version, QLibrary hands dlopen exactly
     // that name and tries no other variant.
-    static QLibrary library(QString::fromLatin1(DriverFileName));
+    static QLibrary library(QString::fromLatin1(kDriverFileName));
     library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library.load())
         return;
+    DriverFound = true;
 
     bool all = true;
     for (const TDriverEntry &entry : DriverEntries) {
@@ -121,12 +129,42 @@ void LoadDriver()
     DriverLoaded = all;
 }
 
+const char *DriverFileName()
+{
+    return kDriverFileName;
+}
+
+TCardCount AskCardCount()
+{
+    if (!DriverLoaded || !GetNumCards)
+        return {};
+    if (driverSilent)
+        return {TCardCount::NoAnswer, 0};
+    // The thread owns the promise: a call that never returns keeps it, and the
+    // thread, to itself, and whatever it answers late goes nowhere.
+    std::promise<int32_t> promise;
+    std::future<int32_t> answer = promise.get_future();
+    std::thread([promise = std::move(promise), ask = GetNumCards]() mutable {
+        try {
+            promise.set_value(ask());
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }).detach();
+    if (answer.wait_for(std::chrono::milliseconds(DriverAnswerTimeoutMs)) !=
+        std::future_status::ready) {
+        driverSilent = true;
+        return {TCardCount::NoAnswer, 0};
+    }
+    return {TCardCount::Answered, answer.get()};
+}
+
 int32_t DriverCardCount()
 {
-    if (!DriverLoaded)
+    const TCardCount asked = AskCardCount();
+    if (asked.answer != TCardCount::Answered)
         return 0;
-    const int32_t count = GetNumCards();
-    return count < 0 ? 0 : count;
+    return asked.count < 0 ? 0 : asked.count;
 }
 
 const char *DriverEntryName(int index)

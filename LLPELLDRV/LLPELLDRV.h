@@ -18,8 +18,10 @@
 //     extern "C" int32_t GetNumCards(void);
 //
 // returns how many boards are installed; a negative count means there are none.
-// The other entry points are only looked up, never called, so their signatures
-// do not matter here.
+// It is called on a thread of its own and must answer within
+// DriverAnswerTimeoutMs; a driver that does not is never called again. The
+// other entry points are only looked up, never called, so their signatures do
+// not matter here.
 
 using TGetNumCards = int32_t (*)();
 
@@ -61,12 +63,42 @@ extern QFunctionPointer RelOutPortDWord;
 // True once the library is loaded and all 33 entry points were found.
 extern bool DriverLoaded;
 
+// True once a library of the driver's name was loaded, whether or not it had
+// every entry point; with DriverLoaded false it lacks some (DriverEntryPoint
+// tells which).
+extern bool DriverFound;
+
+// The file name the library is looked up by.
+const char *DriverFileName();
+
 // Loads the library and looks up every entry point, unless DriverLoaded is
 // already true. A library that cannot be loaded leaves everything as it was.
 // The library stays loaded for the rest of the process.
 void LoadDriver();
 
-// GetNumCards() while DriverLoaded, otherwise 0; a negative count reads as 0.
+// How long GetNumCards may take before the driver counts as not answering.
+constexpr int DriverAnswerTimeoutMs = 5000;
+
+// What asking the driver for its board count gave.
+struct TCardCount
+{
+    enum TAnswer {
+        NotLoaded, // DriverLoaded is false: nothing was asked
+        Answered,  // count holds what GetNumCards returned, negative or huge as it was
+        NoAnswer,  // GetNumCards did not return in time, now or on an earlier call
+    };
+    TAnswer answer = NotLoaded;
+    int32_t count = 0;
+};
+
+// Calls GetNumCards on a thread of its own and waits for it at most
+// DriverAnswerTimeoutMs. A call that does not return in time is left running
+// (nothing can stop it safely) and the driver is asked no more. A crash inside
+// the driver still takes the process down. Anything GetNumCards throws is
+// thrown here.
+TCardCount AskCardCount();
+
+// AskCardCount()'s count when answered, otherwise 0; a negative count reads as 0.
 int32_t DriverCardCount();
 
 // The entry points in lookup order, index 0 (GetNumCards) to DriverEntryCount - 1.

@@ -69,6 +69,71 @@ QString boxText(QString text)
     return text.replace(QLatin1String(kCrLf), QLatin1String("\n"));
 }
 
+// The entry points the driver library lacks, the first few by name.
+QString missingEntries()
+{
+    QStringList names;
+    for (int i = 0; i < DriverEntryCount; ++i) {
+        if (!DriverEntryPoint(i))
+            names << QString::fromLatin1(DriverEntryName(i));
+    }
+    if (names.size() == 1)
+        return QStringLiteral("the entry point ") + names.first();
+    if (names.size() > 4)
+        return QStringLiteral("the entry points %1 and %2 more")
+            .arg(names.mid(0, 3).join(QLatin1String(", ")))
+            .arg(names.size() - 3);
+    return QStringLiteral("the entry points ") + names.join(QLatin1String(", "));
+}
+
+// How many boards to list, from the driver of a loaded library, with what was
+// wrong with the driver's answer in problems. No library at all is not a
+// problem: the program is meant to work without one.
+int driverBoardCount(const QString &board, QStringList &problems)
+{
+    const QString driver = QStringLiteral("The driver library ") +
+                           QString::fromLatin1(DriverFileName()) + QLatin1Char(' ');
+    if (!DriverLoaded) {
+        if (DriverFound)
+            problems << driver + QStringLiteral("lacks %1, so the installed %2 boards cannot be "
+                                                "listed. Install the maker's driver again.")
+                                     .arg(missingEntries(), board);
+        return 0;
+    }
+    const TCardCount asked = AskCardCount();
+    switch (asked.answer) {
+    case TCardCount::NotLoaded:
+        return 0;
+    case TCardCount::NoAnswer:
+        problems << driver + QStringLiteral("did not answer within %1 seconds when asked how many "
+                                            "%2 boards are installed, so none are listed. It is "
+                                            "not asked again until the program starts anew.")
+                                 .arg(DriverAnswerTimeoutMs / 1000)
+                                 .arg(board);
+        return 0;
+    case TCardCount::Answered:
+        break;
+    }
+    if (asked.count < 0) {
+        problems << driver + QStringLiteral("reported an impossible number of installed %1 "
+                                            "boards (%2), so none are listed.")
+                                 .arg(board)
+                                 .arg(asked.count);
+        return 0;
+    }
+    // No machine holds more boards than this; asking for billions of board
+    // texts would stop the program for good.
+    if (asked.count > kMaxBoards) {
+        problems << driver + QStringLiteral("reported %1 installed %2 boards, more than a "
+                                            "computer can hold; only the first %3 are listed.")
+                                 .arg(asked.count)
+                                 .arg(board)
+                                 .arg(kMaxBoards);
+        return kMaxBoards;
+    }
+    return asked.count;
+}
+
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QObject *owner) : QObject(owner)
@@ -355,9 +420,11 @@ bool TSetupSupporter::startInstalledBoards(TForm *main)
 
     LoadDriver();
     bool found = false;
-    // A driver that reports an absurd count must not keep the program asking for
-    // billions of boards; no machine holds more boards than this.
-    const int n = std::min(DriverCardCount(), kMaxBoards);
+    // A driver that answers wrongly or not at all is reported once the window
+    // is up; the boards are then listed as far as the answer allows.
+    QStringList problems;
+    const int n = driverBoardCount(board, problems);
+    ReportLater(this, problems);
     if (n > 0) {
         memo->Clear();
         // Every board that describes itself gets a line of its own, in board

@@ -16,8 +16,8 @@ inline void ReportToParent(const char *key, const QString &value)
 }
 
 // This program again with arguments, in env (and in workingDirectory unless it
-// is empty): the lines the child printed, and "exit", its exit code or
-// "crashed or hung".
+// is empty): the lines the child printed, and "exit", its exit code, "signal N"
+// when signal N ended it, or "hung".
 inline QHash<QString, QString> RunChild(const QStringList &arguments,
                                         const QProcessEnvironment &env,
                                         const QString &workingDirectory = QString())
@@ -29,11 +29,14 @@ inline QHash<QString, QString> RunChild(const QStringList &arguments,
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     QHash<QString, QString> result;
-    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit) {
-        result.insert(QStringLiteral("exit"), QStringLiteral("crashed or hung"));
+    if (!child.waitForFinished(60000)) {
+        result.insert(QStringLiteral("exit"), QStringLiteral("hung"));
         return result;
     }
-    result.insert(QStringLiteral("exit"), QString::number(child.exitCode()));
+    // Killed by a signal, a process's exit code is the signal's number.
+    result.insert(QStringLiteral("exit"), child.exitStatus() == QProcess::CrashExit
+                                              ? QStringLiteral("signal %1").arg(child.exitCode())
+                                              : QString::number(child.exitCode()));
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const qsizetype equals = line.indexOf('=');
         if (equals > 0)

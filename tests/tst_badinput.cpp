@@ -1,20 +1,24 @@
 // Bad input of every kind the program meets, in one table with what the user
 // gets: a broken design stops with a message naming the problem; a bad board
-// photograph, odd titles, odd sizes and places, small and huge screens, and
-// handlers that fail leave a program that starts, works and says what is
-// wrong. Driver libraries that lack names or report absurd board counts are
-// the installed-boards table of tst_demoboard.
+// photograph, odd titles, odd sizes and places, small and huge screens,
+// handlers that fail, and driver libraries that lack names, report impossible
+// board counts or never answer leave a program that starts, works and says
+// what is wrong.
 //
-// A driver's GetNumCards runs inside the program: a crash there (a fault in
-// the library) takes the process down and cannot be caught; a hang there
-// hangs the start-up, and no timer can interrupt a call that never returns.
-// Only a separate process asking the driver could survive either.
+// A driver's GetNumCards runs inside the program's process, on a thread of its
+// own: a call that hangs is given up after a few seconds and left hanging, and
+// the program goes on without boards. A crash there (a fault in the library, an
+// abort) takes the whole process down and cannot be caught: the window
+// vanishes during start-up without a message. Only a separate process asking
+// the driver could survive that.
 
 #include "Application.h"
 #include "ChildRun.h"
 #include "DesignLoader.h"
+#include "LLPELLDRV.h"
 #include "MessageBox.h"
 #include "ProductLife.h"
+#include "TDemoForm.h"
 #include "TLabel.h"
 #include "TMainForm.h"
 #include "TMemo.h"
@@ -25,9 +29,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 using namespace ProductLife;
 
@@ -42,6 +49,9 @@ enum Kind {
     Screen,       // input: "WIDTHxHEIGHT", run in a child on such a screen
     CardHandler,  // the installed-boards handler fails for the second of three boards
     CalibHandler, // the calibration reading handler fails on every pass
+    Driver,       // input: {"driver": "full" or "partial", "cards": PELLDRV_TEST_CARDS,
+                  //   "mode": PELLDRV_TEST_MODE} and what DemoBoard's start-up then shows:
+                  //   {"exit", "title", "memo" (first|last line), "lines", "calls"}
 };
 
 // Writes content to path; null content leaves no file there.
@@ -187,6 +197,59 @@ int cardsChild()
     return 0;
 }
 
+// How often the stand-in driver's GetNumCards was called.
+int driverCalls()
+{
+    QLibrary driver(QStringLiteral("libPELLDRV.so"));
+    using Calls = int32_t (*)();
+    const auto calls = reinterpret_cast<Calls>(driver.resolve("PelldrvTestCalls"));
+    return calls ? calls() : -1;
+}
+
+// DemoBoard's start-up as the program runs it, against the stand-in driver its
+// environment names. Each line goes out as soon as it is known, so a child
+// that dies part-way has told how far it got.
+int driverChild()
+{
+    // A driver that crashes leaves no core file behind.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    QStringList boxes;
+    SetMessageBoxAnswerer([&boxes](const QString &text, const QString &, unsigned flags) {
+        boxes << text + QStringLiteral(" /0x") + QString::number(flags, 16);
+        return IDOK;
+    });
+    TDemoForm form;
+    form.Show();
+    ReportToParent("shown", QStringLiteral("yes"));
+    TSetupSupporter *sup = form.SetSup();
+    // Start-up waits for a silent driver before it goes on.
+    if (!QTest::qWaitFor([sup] { return sup->helpForm() && sup->helpForm()->isVisible(); },
+                         4 * DriverAnswerTimeoutMs))
+        return 3;
+    ReportToParent("says", boxes.join(u'|'));
+    ReportToParent("title", sup->headerLabel()->caption());
+    const QStringList lines = sup->pciForm()->pciMemo()->lines();
+    ReportToParent("memo",
+                   lines.size() > 1 ? lines.first() + u'|' + lines.last() : lines.join(u'|'));
+    ReportToParent("lines", QString::number(lines.size()));
+    ReportToParent("pciVisible", sup->pciForm()->isVisible() ? "1" : "0");
+    ReportToParent("caption", sup->pciForm()->windowTitle());
+    auto *entry = form.findChild<TMenuItem *>(QStringLiteral("DisplayPCI"));
+    ReportToParent("entry", entry ? entry->text() : QString());
+    QStringList menu;
+    for (int i = 0; i < form.menu()->Count(); ++i) {
+        TMenuItem *top = form.menu()->Items(i);
+        menu << top->text() + (top->Count() > 0 ? u'>' + top->Items(0)->objectName() : QString());
+    }
+    ReportToParent("menu", menu.join(u' '));
+    // Asked again, as a calibration pass asks: a driver that did not answer is
+    // left alone.
+    DriverCardCount();
+    ReportToParent("calls", QString::number(driverCalls()));
+    return 0;
+}
+
 } // namespace
 
 class tst_BadInput : public QObject
@@ -319,6 +382,63 @@ class tst_BadInput : public QObject
         QVERIFY(!sup->timerActive());
     }
 
+    void driver(const QByteArray &input, const QString &says)
+    {
+        const QJsonObject row = QJsonDocument::fromJson(input).object();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(
+            QStringLiteral("LD_LIBRARY_PATH"),
+            QString::fromLocal8Bit(row.value(QLatin1String("driver")) == QLatin1String("full")
+                                       ? PELLDRV_FULL_DIR
+                                       : PELLDRV_PARTIAL_DIR));
+        env.insert(QStringLiteral("PELLDRV_TEST_CARDS"),
+                   row.value(QLatin1String("cards")).toString());
+        env.insert(QStringLiteral("PELLDRV_TEST_MODE"),
+                   row.value(QLatin1String("mode")).toString());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A sanitizer build would turn the driver's segmentation fault into a
+        // report and an exit code; the user of a plain build gets the signal.
+        QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("handle_segv=0"));
+        const QHash<QString, QString> r =
+            RunChild({QString::fromLatin1(ChildArgument), QStringLiteral("driver")}, env);
+        QCOMPARE(r.value(QStringLiteral("exit")), row.value(QLatin1String("exit")).toString());
+        // The main window came up before the driver was asked.
+        QCOMPARE(r.value(QStringLiteral("shown")), QStringLiteral("yes"));
+        if (r.value(QStringLiteral("exit")) != QLatin1String("0")) {
+            // Died inside the driver: nothing more was shown, nothing said.
+            QVERIFY2(!r.contains(QStringLiteral("says")),
+                     qPrintable(r.value(QStringLiteral("says"))));
+            return;
+        }
+        // Told once, in a warning box, or not at all.
+        const QString told = r.value(QStringLiteral("says"));
+        if (says.isEmpty()) {
+            QCOMPARE(told, QString());
+        } else {
+            QVERIFY2(told.contains(says) && !told.contains(u'|'), qPrintable(told));
+            QVERIFY2(
+                told.endsWith(QStringLiteral(" /0x") + QString::number(MB_OK | MB_ICONWARNING, 16)),
+                qPrintable(told));
+        }
+        QCOMPARE(r.value(QStringLiteral("title")), row.value(QLatin1String("title")).toString());
+        QCOMPARE(r.value(QStringLiteral("memo")), row.value(QLatin1String("memo")).toString());
+        QCOMPARE(r.value(QStringLiteral("lines")).toInt(),
+                 row.value(QLatin1String("lines")).toInt());
+        QCOMPARE(r.value(QStringLiteral("calls")).toInt(),
+                 row.value(QLatin1String("calls")).toInt());
+        // The installed-boards window and its menu entry are there all the same.
+        QCOMPARE(r.value(QStringLiteral("pciVisible")), QStringLiteral("1"));
+        QCOMPARE(r.value(QStringLiteral("caption")), QStringLiteral("AX-1608E Cards installed"));
+        QCOMPARE(r.value(QStringLiteral("entry")),
+                 QStringLiteral("Display AX-1608E Cards Installed"));
+        QCOMPARE(r.value(QStringLiteral("menu")),
+                 QStringLiteral("&File>DisplayPCI &Settings>InputRange1 "
+                                "&Calibration>CalibrateInputs1 &Options>VoltageReference1 "
+                                "&Help>Howtousethisprogram1"));
+    }
+
 private slots:
     void initTestCase() { quietenRaiseWarnings(); }
 
@@ -397,6 +517,49 @@ private slots:
             << int(CardHandler) << QByteArray() << "Board 2 does not answer.";
         QTest::newRow("a calibration handler that fails")
             << int(CalibHandler) << QByteArray() << "The A/D converter does not answer.";
+
+        const QJsonObject none{
+            {"exit", "0"}, {"title", "No AX-1608E Found"}, {"memo", "No Card Found"}, {"lines", 1}};
+        auto driver = [](const char *library, const char *cards, const char *mode,
+                         QJsonObject shows) {
+            shows.insert(QStringLiteral("driver"), library);
+            shows.insert(QStringLiteral("cards"), cards);
+            shows.insert(QStringLiteral("mode"), mode);
+            return patch(shows);
+        };
+        auto asked = [](QJsonObject shows, int calls) {
+            shows.insert(QStringLiteral("calls"), calls);
+            return shows;
+        };
+        QTest::newRow("a driver missing an entry point")
+            << int(Driver) << driver("partial", "3", "", asked(none, 0))
+            << "The driver library libPELLDRV.so lacks the entry point WDGPet, so the installed "
+               "AX-1608E boards cannot be listed.";
+        QTest::newRow("a driver that counts -5 boards")
+            << int(Driver) << driver("full", "-5", "", asked(none, 2))
+            << "The driver library libPELLDRV.so reported an impossible number of installed "
+               "AX-1608E boards (-5), so none are listed.";
+        // A driver that claims every board there could be is asked for a bounded number.
+        QTest::newRow("a driver that counts 2147483647 boards")
+            << int(Driver)
+            << driver("full", "2147483647", "",
+                      {{"exit", "0"},
+                       {"title", "AX-1608E Settings Program"},
+                       {"memo", "AX-1608E #1|AX-1608E #256"},
+                       {"lines", 256},
+                       {"calls", 2}})
+            << "reported 2147483647 installed AX-1608E boards, more than a computer can hold; "
+               "only the first 256 are listed.";
+        QTest::newRow("a driver that hangs in GetNumCards")
+            << int(Driver) << driver("full", "3", "hang", asked(none, 1))
+            << QStringLiteral("The driver library libPELLDRV.so did not answer within %1 seconds "
+                              "when asked how many AX-1608E boards are installed, so none are "
+                              "listed.")
+                   .arg(DriverAnswerTimeoutMs / 1000);
+        QTest::newRow("a driver that crashes in GetNumCards")
+            << int(Driver) << driver("full", "3", "crash", {{"exit", "signal 11"}}) << QString();
+        QTest::newRow("a driver that aborts in GetNumCards")
+            << int(Driver) << driver("full", "3", "abort", {{"exit", "signal 6"}}) << QString();
     }
 
     void badInput()
@@ -423,6 +586,9 @@ private slots:
         case CalibHandler:
             calibHandler(says);
             break;
+        case Driver:
+            driver(input, says);
+            break;
         }
     }
 };
@@ -432,6 +598,8 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], ChildArgument) == 0) {
         QApplication app(argc, argv);
         app.setAttribute(Qt::AA_Use96Dpi, true);
+        if (qstrcmp(argv[2], "driver") == 0)
+            return driverChild();
         return qstrcmp(argv[2], "screen") == 0 ? screenChild() : cardsChild();
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOURCE_DIR "/tests/offscreen.json");

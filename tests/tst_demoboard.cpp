@@ -162,27 +162,18 @@ private slots:
         QTest::addColumn<int>("memoLines");
 
         const QString full = QString::fromLocal8Bit(PELLDRV_FULL_DIR);
-        const QString partial = QString::fromLocal8Bit(PELLDRV_PARTIAL_DIR);
+        // Drivers that answer wrongly or not at all are rows of tst_badinput.
         QTest::newRow("no driver") << QString() << false << QByteArray("3") << "No AX-1608E Found"
                                    << "No Card Found" << 1;
         QTest::newRow("driver in the working directory only")
             << QString() << true << QByteArray("3") << "No AX-1608E Found"
             << "No Card Found" << 1;
-        QTest::newRow("driver missing an entry point")
-            << partial << false << QByteArray("3") << "No AX-1608E Found"
-            << "No Card Found" << 1;
         QTest::newRow("0 boards") << full << false << QByteArray("0") << "No AX-1608E Found"
                                   << "No Card Found" << 1;
-        QTest::newRow("negative count") << full << false << QByteArray("-5") << "No AX-1608E Found"
-                                        << "No Card Found" << 1;
         QTest::newRow("1 board") << full << false << QByteArray("1") << "AX-1608E Settings Program"
                                  << "AX-1608E #1" << 1;
         QTest::newRow("3 boards") << full << false << QByteArray("3") << "AX-1608E Settings Program"
                                   << "AX-1608E #1|AX-1608E #2|AX-1608E #3" << 3;
-        // A driver that claims every board there could be is asked for a bounded number.
-        QTest::newRow("absurd count")
-            << full << false << QByteArray("2147483647") << "AX-1608E Settings Program"
-            << "AX-1608E #1|AX-1608E #256" << 256;
     }
 
     void installedBoards()

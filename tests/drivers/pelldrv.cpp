@@ -1,8 +1,18 @@
 // Stand-in for the maker's driver library, for tests. GetNumCards reports the
-// count in PELLDRV_TEST_CARDS (1 when unset); the other entry points only have to
-// exist. PELLDRV_WITHOUT_WDGPET builds a driver that lacks one of them.
+// count in PELLDRV_TEST_CARDS (1 when unset), or misbehaves as PELLDRV_TEST_MODE
+// says: "hang" never returns, "crash" dies of a segmentation fault, "abort"
+// aborts. The other entry points only have to exist. PELLDRV_WITHOUT_WDGPET
+// builds a driver that lacks one of them.
+//
+// PelldrvTestCalls, not part of the driver's interface, tells tests how often
+// GetNumCards was called.
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #if defined(_WIN32)
 #define PELLDRV_EXPORT extern "C" __declspec(dllexport)
@@ -10,8 +20,27 @@
 #define PELLDRV_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
+namespace {
+std::atomic<int32_t> calls{0};
+}
+
+PELLDRV_EXPORT int32_t PelldrvTestCalls()
+{
+    return calls;
+}
+
 PELLDRV_EXPORT int32_t GetNumCards()
 {
+    ++calls;
+    const char *mode = std::getenv("PELLDRV_TEST_MODE");
+    if (mode && std::strcmp(mode, "hang") == 0) {
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+    if (mode && std::strcmp(mode, "crash") == 0)
+        std::raise(SIGSEGV);
+    if (mode && std::strcmp(mode, "abort") == 0)
+        std::abort();
     const char *cards = std::getenv("PELLDRV_TEST_CARDS");
     return cards ? int32_t(std::strtol(cards, nullptr, 10)) : 1;
 }
