@@ -1,20 +1,26 @@
 // The whole life of each product window, from start-up to the close that ends
 // the program: every object the design, the supporter and the highlights make
-// on the way is gone once its owner is.
+// on the way is gone once its owner is. DemoBoard lives against the stand-in
+// driver, so loading it, listing the board and the window's own calibration
+// handlers are counted too.
 
 #include "Application.h"
+#include "LLPELLDRV.h"
 #include "MessageBox.h"
 #include "OffscreenMain.h"
 #include "ProductLife.h"
 #include "TButton.h"
 #include "TComboBox.h"
 #include "TDemoForm.h"
+#include "TLabel.h"
 #include "TMainForm.h"
+#include "TMemo.h"
 #include "TPCIForm.h"
 #include "TTechForm.h"
 
 #include <QHash>
 #include <QMutex>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 
@@ -105,6 +111,15 @@ private:
 QPushButton *popupButton(const TPopupForm *popup, const char *name)
 {
     return popup->findChild<QPushButton *>(QLatin1String(name));
+}
+
+// The stand-in driver is found through LD_LIBRARY_PATH as it was when the
+// process started.
+bool driverInPath()
+{
+    return qEnvironmentVariable("LD_LIBRARY_PATH")
+        .split(u':')
+        .contains(QString::fromLocal8Bit(PELLDRV_FULL_DIR));
 }
 
 // The highlight of the set whose pop-up is the one open, or null unless
@@ -274,13 +289,30 @@ private slots:
         QCOMPARE(m_boxes.texts, QStringList());
     }
 
-    // The second product with its calibration cycle: readings come from a
-    // stand-in for the board, two good passes, then a failed one answered
-    // with Retry, one more good pass, a failed one answered with Cancel;
-    // then a second run stopped with the button.
+    // The second product against the stand-in driver with one board, all its
+    // handlers its own: the board is listed, and the calibration cycle runs
+    // while the driver reports the board and fails while it reports none:
+    // two good passes, a failed one answered with Retry, one more good pass, a
+    // failed one answered with Cancel; then a second run stopped with the
+    // button. Without the driver in its library path the test runs itself
+    // again in a child that has it.
     void demoBoard()
     {
-        int pass = 0;
+        if (!driverInPath()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("LD_LIBRARY_PATH"), QString::fromLocal8Bit(PELLDRV_FULL_DIR));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("demoBoard")});
+            QVERIFY(child.waitForFinished(300000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        int pass = 0;       // passes of the test, the first one 0
+        int sinceStart = 0; // passes since the last Start, as the window counts them
+        // Whether the driver reports the board during each pass.
         const QList<bool> script = {true, true, false, true, false};
         auto calibrate = [&] {
             auto *form = qobject_cast<TDemoForm *>(ApplicationMainForm());
@@ -288,16 +320,20 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             TSetupSupporter *sup = form->SetSup();
+            QVERIFY(DriverLoaded);
             QVERIFY(sup->pciForm() && sup->pciForm()->isVisible());
-            sup->setOnGetCalibString(
-                TCalibEvent([&](QObject *, quint8 channel, bool &allBad) -> QString {
-                    if (!script.value(pass, true))
-                        return QString();
-                    allBad = false;
-                    return TDemoForm::SimulatedReading(pass, channel);
-                }));
-            sup->setOnBeginCalib(TNotifyEvent([&](QObject *) { ++pass; }));
+            QCOMPARE(sup->pciForm()->pciMemo()->lines(), QStringList{"AX-1608E #1"});
+            QCOMPARE(sup->headerLabel()->caption(), QStringLiteral("AX-1608E Settings Program"));
+            const TNotifyEvent begin = sup->onBeginCalib();
+            QVERIFY(begin && sup->onGetCalibString());
+            sup->setOnBeginCalib(TNotifyEvent([&, begin](QObject *sender) {
+                begin(sender);
+                ++pass;
+                ++sinceStart;
+                qputenv("PELLDRV_TEST_CARDS", script.value(pass, true) ? "1" : "0");
+            }));
             pass = -1;
+            sinceStart = 0;
             m_boxes.answers = {IDRETRY, IDCANCEL};
 
             auto *cal = form->findChild<TBoardHighlight *>(QStringLiteral("CalHighlight"));
@@ -314,16 +350,18 @@ private slots:
             // The failed pass read nothing.
             QCOMPARE(list->itemText(7), QStringLiteral("Channel 7\t"));
 
+            sinceStart = 0;
             QTest::mouseClick(button, Qt::LeftButton);
             QTRY_VERIFY(pass >= 6);
             QCOMPARE(list->itemText(7),
-                     QStringLiteral("Channel 7\t") + TDemoForm::SimulatedReading(pass, 7));
+                     QStringLiteral("Channel 7\t") + TDemoForm::SimulatedReading(sinceStart, 7));
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(!sup->calibrating() && !sup->timerActive());
             QCOMPARE(button->text(), QStringLiteral("Start"));
         };
-        // As the program's own start runs it.
+        // As the program's own start runs it, with one board.
         auto run = [] {
+            qputenv("PELLDRV_TEST_CARDS", "1");
             TDemoForm form;
             form.Show();
             return QApplication::exec();
