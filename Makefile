@@ -70,7 +70,8 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_rtf fuzz_design fuzz_menuident
 	cd $(FUZZ_BUILD) && for t in rtf design menuident; do \
 	  mkdir -p corpus-$$t && \
-	  QT_QPA_PLATFORM=offscreen ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+	  QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
 	    -artifact_prefix=crash-$$t- corpus-$$t $(CURDIR)/fuzz/corpus/$$t || exit 1; \
 	done
 
