@@ -4,9 +4,19 @@
 // SOAK_SEED=n replays a run (the seed is printed), SOAK_ACTIONS=n sets the
 // number of actions per window, SOAK_RESTARTS=0 keeps the program from ending
 // and starting again (for the memory figures of one life), and SOAK_TRACE=1
-// prints each action and the state it left. Timer ticks fall where the run's
-// timing puts them, so a replay takes the same actions but may see ticks
-// elsewhere.
+// prints each action and the state it left. The supporter's timer never fires
+// by itself here: its ticks are actions, so a replay sees them where the
+// first run did.
+//
+// Memory is measured after the first tenth of the run (the warm-up, in which
+// Qt fills its caches) and at the end. Measured on Qt 6.4 offscreen: the live
+// objects stay the same and nothing grows that survives the program's end;
+// what the heap gains after the warm-up (a few dozen bytes per action) is
+// Qt's offscreen platform keeping a record of every platform window ever made
+// (Qt 6 makes a new one each time a closed window is shown again; a bare Qt
+// window shown and closed 40,000 times grows the same way there and not under
+// X11). Resident memory grows further because the allocator keeps freed
+// pages for reuse; malloc_trim gives most of them back.
 
 #include "Application.h"
 #include "MessageBox.h"
@@ -22,9 +32,11 @@
 
 #include <QElapsedTimer>
 #include <QPixmapCache>
+#include <QPlatformSurfaceEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QTimerEvent>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -55,33 +67,72 @@ const int kDefaultActions = 2500;
 const int kHistory = 20;
 const char kFailureCaption[] = "Total A/D failure";
 
-// What the program holds on the heap, without what the allocator keeps for
-// reuse after it was freed, nor Qt's pixmap cache: the style caches its
-// drawings there by palette, every window's palettes are new, and the cache
-// only stops growing at its limit (10 MiB).
-qint64 heapBytes()
-{
-    QPixmapCache::clear();
-    // Large blocks come from mmap until the allocator raises its threshold.
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-}
-
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
-
+// Memory at one moment. Qt's pixmap cache is emptied first: the style caches
+// its drawings there by palette, every window's palettes are new, and the
+// cache only stops growing at its limit (10 MiB).
 struct Footprint
 {
-    qint64 resident = 0;
-    qint64 heap = 0;
+    qint64 heapInUse = 0; // allocated and not freed (large blocks included)
+    qint64 heapHeld = 0;  // what the allocator holds, free blocks included
+    qint64 resident = 0;  // resident memory as the allocator left it
+    qint64 trimmed = 0;   // resident memory once malloc_trim gave free pages back
 
-    static Footprint now() { return {residentBytes(), heapBytes()}; }
+    static qint64 residentBytes()
+    {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+    }
+
+    static Footprint now()
+    {
+        QPixmapCache::clear();
+        Footprint f;
+        const struct mallinfo2 info = mallinfo2();
+        f.heapInUse = qint64(info.uordblks + info.hblkhd);
+        f.heapHeld = qint64(info.arena + info.hblkhd);
+        f.resident = residentBytes();
+        malloc_trim(0);
+        f.trimmed = residentBytes();
+        return f;
+    }
+};
+
+// How much each figure grew from `from` to `to`, in MiB.
+struct Growth
+{
+    double heapInUse = 0;
+    double heapHeld = 0;
+    double resident = 0;
+    double trimmed = 0;
+
+    Growth() = default;
+    Growth(const Footprint &from, const Footprint &to)
+        : heapInUse(mib(to.heapInUse - from.heapInUse)), heapHeld(mib(to.heapHeld - from.heapHeld)),
+          resident(mib(to.resident - from.resident)), trimmed(mib(to.trimmed - from.trimmed))
+    {
+    }
+    static double mib(qint64 bytes) { return double(bytes) / (1024.0 * 1024.0); }
+};
+
+// Counts the platform windows made: each show after a close makes one.
+class PlatformWindowCounter : public QObject
+{
+public:
+    PlatformWindowCounter() { qApp->installEventFilter(this); }
+    int made = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated)
+            ++made;
+        return false;
+    }
 };
 
 quint64 envNumber(const char *name, quint64 fallback)
@@ -160,7 +211,11 @@ public:
 
     Soak(Factory make, quint64 seed) : m_make(std::move(make)), m_seed(seed), m_readingsRng(seed) {}
 
-    ~Soak() { SetMessageBoxAnswerer({}); }
+    ~Soak()
+    {
+        SetMessageBoxAnswerer({});
+        SetTimerStarter({});
+    }
 
     // Empty on success, else what went wrong and how to replay it.
     QString run(int actions)
@@ -168,8 +223,16 @@ public:
         SetMessageBoxAnswerer([this](const QString &text, const QString &caption, unsigned) {
             return answerBox(text, caption);
         });
+        // The supporter's timer runs a day between ticks: tick() stands in
+        // for its ticks.
+        SetTimerStarter([this](QObject *window, int) {
+            m_timerWindow = window;
+            m_timerId = window->startTimer(24 * 60 * 60 * 1000);
+            return m_timerId;
+        });
         if (!build())
             return QStringLiteral("the window did not come up");
+        m_warmUp = actions / 10;
         m_start = Footprint::now();
         QElapsedTimer clock;
         clock.start();
@@ -186,8 +249,10 @@ public:
             if (m_trace)
                 qInfo("%s\n  %s", qPrintable(m_history.last()),
                       qPrintable(state().join(QLatin1String("\n  "))));
-            if (m_index == actions / 10)
+            if (m_index == m_warmUp) {
                 m_steady = Footprint::now();
+                m_windowsAtSteady = m_windows.made;
+            }
             const QString broken = violation();
             if (!broken.isEmpty())
                 return broken + QStringLiteral("\nlast actions:\n  ") +
@@ -200,15 +265,11 @@ public:
     }
 
     double seconds() const { return m_seconds; }
-    // How many MiB the footprint grew over the run, or after its first tenth.
-    double residentGrowth(bool steady) const
-    {
-        return double(m_end.resident - (steady ? m_steady : m_start).resident) / (1024.0 * 1024.0);
-    }
-    double heapGrowth(bool steady) const
-    {
-        return double(m_end.heap - (steady ? m_steady : m_start).heap) / (1024.0 * 1024.0);
-    }
+    // The footprint's growth over the whole run, and after the warm-up.
+    Growth wholeRun() const { return Growth(m_start, m_end); }
+    Growth afterWarmUp() const { return Growth(m_steady, m_end); }
+    int warmUp() const { return m_warmUp; }
+    int windowsMadeAfterWarmUp() const { return m_windows.made - m_windowsAtSteady; }
     int restarts() const { return m_restarts; }
     int boxes() const { return m_boxes; }
     int passes() const { return m_passes; }
@@ -235,7 +296,22 @@ private:
             allBad = false;
             return TDemoForm::SimulatedReading(m_passes, channel);
         }));
+        form->Show();
+        // Start-up runs at the first activation and leaves the instructions
+        // to the first tick.
+        if (!QTest::qWaitFor([this] { return m_sup->helpPending(); }))
+            return false;
+        tick();
         return bringUp(form);
+    }
+
+    // One tick of the supporter's timer, as the window system would deliver it.
+    void tick()
+    {
+        if (!m_sup->timerActive() || !m_timerWindow)
+            return;
+        QTimerEvent event(m_timerId);
+        QCoreApplication::sendEvent(m_timerWindow, &event);
     }
 
     void watchGroups()
@@ -379,7 +455,7 @@ private:
             {10, &Soak::clickButton},   {8, &Soak::chooseInList}, {8, &Soak::menuEntry},
             {3, &Soak::helpMenu},       {4, &Soak::closeWindow},  {2, &Soak::tour},
             {4, &Soak::activate},       {5, &Soak::key},          {4, &Soak::calibrate},
-            {2, &Soak::waitForTicks},
+            {4, &Soak::ticks},
         };
         // A restart now and then: the program ends and starts again.
         if (chance(0.001) && m_restartsOn)
@@ -533,10 +609,15 @@ private:
                clickOn(button, button->rect().center());
     }
 
-    QString waitForTicks()
+    // As if 100 to 300 ms passed with nothing else happening.
+    QString ticks()
     {
-        QTest::qWait(110);
-        return QStringLiteral("wait 110 ms");
+        const int n = 1 + below(3);
+        for (int i = 0; i < n; ++i) {
+            tick();
+            QCoreApplication::processEvents();
+        }
+        return QStringLiteral("%1 timer ticks").arg(n);
     }
 
     // File > Exit, then the program starts again. Whatever the window held is
@@ -723,6 +804,11 @@ private:
     int m_boxes = 0;
     int m_passes = 0;
     bool m_passReads = true;
+    QPointer<QObject> m_timerWindow;
+    int m_timerId = 0;
+    PlatformWindowCounter m_windows;
+    int m_windowsAtSteady = 0;
+    int m_warmUp = 0;
     Footprint m_start;
     Footprint m_steady;
     Footprint m_end;
@@ -750,16 +836,30 @@ class tst_Soak : public QObject
               "failure boxes",
               actions, soak.seconds(), actions / qMax(soak.seconds(), 0.001), soak.restarts(),
               soak.passes(), soak.boxes());
-        qInfo("resident memory growth: %.2f MiB over the run, %.2f MiB after the first tenth",
-              soak.residentGrowth(false), soak.residentGrowth(true));
-        qInfo("heap in use growth (Qt's pixmap cache emptied): %.2f MiB over the run, %.2f MiB "
-              "after the first tenth",
-              soak.heapGrowth(false), soak.heapGrowth(true));
-        // Far above the goal of 1 MiB: catches a leak, not noise.
-        if (kMemoryMeaningful)
-            QVERIFY(soak.residentGrowth(true) < 16.0);
-        else
+        const Growth after = soak.afterWarmUp();
+        const Growth whole = soak.wholeRun();
+        qInfo("memory growth after the warm-up (actions %d to %d): heap in use %+.2f MiB, heap "
+              "held by the allocator %+.2f MiB; resident %+.2f MiB as the allocator left it, "
+              "%+.2f MiB once malloc_trim gave free pages back; %d platform windows made",
+              soak.warmUp(), actions, after.heapInUse, after.heapHeld, after.resident,
+              after.trimmed, soak.windowsMadeAfterWarmUp());
+        qInfo("memory growth over the whole run: heap in use %+.2f MiB, heap held %+.2f MiB; "
+              "resident %+.2f MiB, %+.2f MiB after malloc_trim",
+              whole.heapInUse, whole.heapHeld, whole.resident, whole.trimmed);
+        if (kMemoryMeaningful) {
+            // The goal is under 1 MiB per 20,000 actions. A leak of 500 bytes
+            // per action breaks this in the short run, one of 60 bytes in a
+            // run of 20,000; the platform's records (about 20 bytes per
+            // action) and what happens to be open at either end do not.
+            const double allowed = qMax(1.0, (actions - soak.warmUp()) / 18000.0);
+            QVERIFY2(
+                after.heapInUse < allowed,
+                qPrintable(
+                    QStringLiteral("the heap grew %1 MiB after the warm-up").arg(after.heapInUse)));
+            QVERIFY(after.trimmed < 16.0 * allowed);
+        } else {
             qInfo("memory not checked: AddressSanitizer holds freed memory back");
+        }
     }
 
 private slots:
