@@ -836,6 +836,10 @@ class tst_Soak : public QObject
               "failure boxes",
               actions, soak.seconds(), actions / qMax(soak.seconds(), 0.001), soak.restarts(),
               soak.passes(), soak.boxes());
+        if (!kMemoryMeaningful) {
+            qInfo("memory not measured: AddressSanitizer holds freed memory back");
+            return;
+        }
         const Growth after = soak.afterWarmUp();
         const Growth whole = soak.wholeRun();
         qInfo("memory growth after the warm-up (actions %d to %d): heap in use %+.2f MiB, heap "
@@ -846,20 +850,16 @@ class tst_Soak : public QObject
         qInfo("memory growth over the whole run: heap in use %+.2f MiB, heap held %+.2f MiB; "
               "resident %+.2f MiB, %+.2f MiB after malloc_trim",
               whole.heapInUse, whole.heapHeld, whole.resident, whole.trimmed);
-        if (kMemoryMeaningful) {
-            // The goal is under 1 MiB per 20,000 actions. A leak of 500 bytes
-            // per action breaks this in the short run, one of 60 bytes in a
-            // run of 20,000; the platform's records (about 20 bytes per
-            // action) and what happens to be open at either end do not.
-            const double allowed = qMax(1.0, (actions - soak.warmUp()) / 18000.0);
-            QVERIFY2(
-                after.heapInUse < allowed,
-                qPrintable(
-                    QStringLiteral("the heap grew %1 MiB after the warm-up").arg(after.heapInUse)));
-            QVERIFY(after.trimmed < 16.0 * allowed);
-        } else {
-            qInfo("memory not checked: AddressSanitizer holds freed memory back");
-        }
+        // The goal is under 1 MiB per 20,000 actions. A leak of 500 bytes
+        // per action breaks this in the short run, one of 60 bytes in a
+        // run of 20,000; the platform's records (about 20 bytes per
+        // action) and what happens to be open at either end do not.
+        const double allowed = qMax(1.0, (actions - soak.warmUp()) / 18000.0);
+        QVERIFY2(
+            after.heapInUse < allowed,
+            qPrintable(
+                QStringLiteral("the heap grew %1 MiB after the warm-up").arg(after.heapInUse)));
+        QVERIFY(after.trimmed < 16.0 * allowed);
     }
 
 private slots:
