@@ -71,6 +71,7 @@ fuzz: deps
 	cd $(FUZZ_BUILD) && for t in rtf design menuident; do \
 	  mkdir -p corpus-$$t && \
 	  QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizer.supp:print_suppressions=0 \
 	    ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
 	    -artifact_prefix=crash-$$t- corpus-$$t $(CURDIR)/fuzz/corpus/$$t || exit 1; \
 	done

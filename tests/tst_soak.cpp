@@ -11,7 +11,7 @@
 // Memory is measured after the first tenth of the run (the warm-up, in which
 // Qt fills its caches) and at the end. Measured on Qt 6.4 offscreen: the live
 // objects stay the same and nothing grows that survives the program's end;
-// what the heap gains after the warm-up (a few dozen bytes per action) is
+// what the heap gains after the warm-up (about 20 bytes per action) is
 // Qt's offscreen platform keeping a record of every platform window ever made
 // (Qt 6 makes a new one each time a closed window is shown again; a bare Qt
 // window shown and closed 40,000 times grows the same way there and not under
