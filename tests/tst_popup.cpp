@@ -50,6 +50,32 @@ class tst_Popup : public QObject
 
     void pointAtNothing() { QTest::mouseMove(board(), QPoint(350, 250)); }
 
+    // The product's four highlights, one row each.
+    static void productHighlights()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::newRow("IRQD") << "IRQDHighlight1";
+        QTest::newRow("BEN") << "BENHighlight";
+        QTest::newRow("IRQT") << "IRQTHighlight";
+        QTest::newRow("Int") << "IntHighLight";
+    }
+
+    // The product window shown and the highlight's pop-up opened as its menu
+    // entry opens it; null when either did not come up.
+    TPopupForm *openProductPopup(const QString &highlight)
+    {
+        form = std::make_unique<TMainForm>();
+        form->Show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return nullptr;
+        auto *x = form->findChild<TBoardHighlight *>(highlight);
+        if (!x)
+            return nullptr;
+        x->OpenPinned();
+        TPopupForm *popup = x->popup();
+        return popup && QTest::qWaitForWindowExposed(popup) ? popup : nullptr;
+    }
+
 private slots:
     void init() { QCursor::setPos(1279, 1023); }
     void cleanup()
@@ -381,30 +407,15 @@ private slots:
         QCOMPARE(panel("PanelB")->hosted(), built);
     }
 
-    // A panel takes the font of the window it moves into. In each product
-    // pop-up every control without a font of its own shows the main window's.
     // The status bar is one empty panel without a bevel: as the window shows
     // it, nothing but the button face, no frame lines around an empty box.
-    void productStatusBarsArePlainFace_data()
-    {
-        QTest::addColumn<QString>("highlight");
-        QTest::newRow("IRQD") << "IRQDHighlight1";
-        QTest::newRow("BEN") << "BENHighlight";
-        QTest::newRow("IRQT") << "IRQTHighlight";
-        QTest::newRow("Int") << "IntHighLight";
-    }
+    void productStatusBarsArePlainFace_data() { productHighlights(); }
 
     void productStatusBarsArePlainFace()
     {
         QFETCH(QString, highlight);
-        form = std::make_unique<TMainForm>();
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto *x = form->findChild<TBoardHighlight *>(highlight);
-        QVERIFY(x);
-        x->OpenPinned();
-        TPopupForm *popup = x->popup();
-        QVERIFY(popup && QTest::qWaitForWindowExposed(popup));
+        TPopupForm *popup = openProductPopup(highlight);
+        QVERIFY(popup);
         auto *status = popup->findChild<TStatusBar *>("PopupStatus");
         QVERIFY(status && status->isVisible());
         const QRect onWindow(status->mapTo(popup, QPoint(0, 0)), status->size());
@@ -431,26 +442,17 @@ private slots:
                                              .arg(QColor(shot.pixel(first)).name())));
     }
 
-    void productPopupsShowTheWindowFont_data()
-    {
-        QTest::addColumn<QString>("highlight");
-        QTest::newRow("IRQD") << "IRQDHighlight1";
-        QTest::newRow("BEN") << "BENHighlight";
-        QTest::newRow("IRQT") << "IRQTHighlight";
-        QTest::newRow("Int") << "IntHighLight";
-    }
+    // A panel takes the font of the window it moves into. In each product
+    // pop-up every control without a font of its own shows the main window's.
+    void productPopupsShowTheWindowFont_data() { productHighlights(); }
 
     void productPopupsShowTheWindowFont()
     {
         QFETCH(QString, highlight);
-        form = std::make_unique<TMainForm>();
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto *x = form->findChild<TBoardHighlight *>(highlight);
-        QVERIFY(x);
-        x->OpenPinned();
-        TPopupForm *popup = x->popup();
-        QVERIFY(popup && popup->isVisible());
+        TPopupForm *popup = openProductPopup(highlight);
+        QVERIFY(popup);
+        TRadioPanel *panel = form->findChild<TBoardHighlight *>(highlight)->radioPanel();
+        QVERIFY(panel);
         const QFont expected = form->font();
         QCOMPARE(expected.family(), QString("MS Sans Serif"));
         QCOMPARE(expected.pixelSize(), 11);
@@ -464,9 +466,9 @@ private slots:
             checked << w->objectName();
         }
         // The panel, its list and the window's own parts are among them.
-        const QStringList parts = {x->radioPanel()->objectName(),
-                                   x->radioPanel()->findChild<TComboBox *>()->objectName(),
-                                   "StatusMemo", "DoneButton", "PopupStatus"};
+        const QStringList parts = {panel->objectName(),
+                                   panel->findChild<TComboBox *>()->objectName(), "StatusMemo",
+                                   "DoneButton", "PopupStatus"};
         for (const QString &part : parts)
             QVERIFY2(checked.contains(part), qPrintable(part));
     }
