@@ -52,7 +52,7 @@ shot_window "$help" docs/instructions.png
 eval "$(xwininfo -id "$help" | awk -F: '/Absolute upper-left X/{print "hx="$2+0}
     /Absolute upper-left Y/{print "hy="$2+0}')"
 xdotool mousemove $((hx + 240)) $((hy + 100))
-for i in 1 2 3 4 5 6; do
+for i in 1 2; do
     xdotool click 5
     sleep 0.1
 done
