@@ -15,7 +15,9 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"), sansSerif);
 
     // Tahoma: DejaVu Sans Condensed comes within 2% of Tahoma's advance widths
-    // and, unlike the metric clones, has a real bold face.
+    // (the title "VX-7310 Series Settings Program", 24 px bold: 405 px against
+    // 400 for the metric clone Wine ships) and is a system font, so nothing has
+    // to be loaded from a file of its own at every start.
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans Condensed"),
                                                           QStringLiteral("DejaVu Sans")});
     // Verdana is a wide humanist face; DejaVu Sans shares its proportions.
