@@ -66,9 +66,7 @@ for program in vx7310-settings ax1608-demoboard; do
         { cat "$work/$program.log"; fail "the installed $program showed no \"Setup\" window"; }
     [ "$(xdotool getwindowpid "$wid")" = "$app" ] || fail "the \"Setup\" window is not the installed $program's"
     step "the installed $program shows its main window $wid"
-    kill "$app"
-    wait "$app" 2>/dev/null
+    stop_app
     wait_gone '^Setup$' 10 || fail "the $program window stayed after the program ended"
 done
-app=
 echo "1 passed, 0 failed"

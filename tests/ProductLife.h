@@ -133,4 +133,20 @@ inline QList<TPopupForm *> visiblePopups()
     return open;
 }
 
+// The main menu's top-level items, each as its caption followed by ">" and the
+// name of its first entry when it has one.
+inline QStringList menuShapeOf(const TForm &form)
+{
+    QStringList shape;
+    const TMainMenu *menu = form.menu();
+    for (int i = 0; menu && i < menu->Count(); ++i) {
+        const TMenuItem *top = menu->Items(i);
+        QString entry = top->text();
+        if (top->Count() > 0)
+            entry += QLatin1Char('>') + top->Items(0)->objectName();
+        shape << entry;
+    }
+    return shape;
+}
+
 } // namespace ProductLife

@@ -237,12 +237,7 @@ int driverChild()
     ReportToParent("caption", sup->pciForm()->windowTitle());
     auto *entry = form.findChild<TMenuItem *>(QStringLiteral("DisplayPCI"));
     ReportToParent("entry", entry ? entry->text() : QString());
-    QStringList menu;
-    for (int i = 0; i < form.menu()->Count(); ++i) {
-        TMenuItem *top = form.menu()->Items(i);
-        menu << top->text() + (top->Count() > 0 ? u'>' + top->Items(0)->objectName() : QString());
-    }
-    ReportToParent("menu", menu.join(u' '));
+    ReportToParent("menu", menuShapeOf(form).join(u' '));
     // Asked again, as a calibration pass asks: a driver that did not answer is
     // left alone.
     DriverCardCount();

@@ -1,5 +1,6 @@
 #include "ChildRun.h"
 #include "MessageBox.h"
+#include "ProductLife.h"
 #include "TBoardImage.h"
 #include "TButton.h"
 #include "TComboBox.h"
@@ -32,20 +33,6 @@ void report(const char *key, const QString &value)
     std::printf("%s=%s\n", key, qPrintable(value));
 }
 
-QStringList menuShape(const TForm &form)
-{
-    QStringList shape;
-    TMainMenu *menu = form.menu();
-    for (int i = 0; menu && i < menu->Count(); ++i) {
-        TMenuItem *top = menu->Items(i);
-        QString entry = top->text();
-        if (top->Count() > 0)
-            entry += QLatin1Char('>') + top->Items(0)->objectName();
-        shape << entry;
-    }
-    return shape;
-}
-
 // How long the child waits for something that must come: long enough for a
 // slow sanitizer run, and less than the parent waits for the child.
 constexpr int kPatience = 30000;
@@ -65,7 +52,7 @@ int RunChild(const QString &scenario)
     report("memoLines", QString::number(lines.size()));
     report("pciVisible", sup->pciForm()->isVisible() ? "1" : "0");
     report("caption", sup->pciForm()->windowTitle());
-    report("menu", menuShape(form).join(u' '));
+    report("menu", ProductLife::menuShapeOf(form).join(u' '));
     auto *entry = form.findChild<TMenuItem *>(QStringLiteral("DisplayPCI"));
     report("entry", entry ? entry->text() : QString());
     if (const auto *board = form.findChild<TBoardImage *>()) {

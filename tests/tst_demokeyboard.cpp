@@ -5,6 +5,7 @@
 
 #include "MessageBox.h"
 #include "OffscreenMain.h"
+#include "ShownForm.h"
 #include "TBoardHighlight.h"
 #include "TButton.h"
 #include "TComboBox.h"
@@ -12,31 +13,16 @@
 #include "TPopupForm.h"
 #include "TSetupSupporter.h"
 
-#include <QMenu>
-#include <QMenuBar>
-#include <algorithm>
-#include <memory>
-
 class tst_DemoKeyboard : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<TDemoForm> form;
 
-    // Shown without the supporter's start, whose windows would take the
-    // activation; every ring painted once, so each has its menu entry.
     bool showForm()
     {
-        form = std::make_unique<TDemoForm>();
-        form->setOnActivate(TNotifyEvent());
-        form->Show();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            return false;
-        const auto rings = form->findChildren<TBoardHighlight *>();
-        return QTest::qWaitFor([&] {
-            return std::all_of(rings.begin(), rings.end(),
-                               [](const TBoardHighlight *h) { return h->ringsBuilt(); });
-        });
+        form = ShowForm<TDemoForm>();
+        return form != nullptr;
     }
 
     static QString focusName()
@@ -45,15 +31,11 @@ class tst_DemoKeyboard : public QObject
         return w ? w->objectName() : QString();
     }
 
-    // Alt+MENU, then ENTRY in the menu that opened; the window captioned
-    // CAPTION that comes up active.
+    // Alt+MENU, then ENTRY; the window captioned CAPTION that comes up active.
     TPopupForm *choose(Qt::Key menu, Qt::Key entry, const QString &caption)
     {
-        QTest::keyClick(form.get(), menu, Qt::AltModifier);
-        if (!QTest::qWaitFor(
-                [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }))
+        if (!ChooseFromMenu(form.get(), menu, entry))
             return nullptr;
-        QTest::keyClick(QApplication::activePopupWidget(), entry);
         TPopupForm *popup = nullptr;
         const bool up = QTest::qWaitFor([&] {
             auto *w = qobject_cast<TPopupForm *>(QApplication::activeWindow());

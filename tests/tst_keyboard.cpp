@@ -11,7 +11,6 @@
 #include "TMainForm.h"
 #include "TPopupForm.h"
 
-#include <QMenu>
 #include <QPlainTextEdit>
 
 class tst_Keyboard : public QObject
@@ -37,11 +36,9 @@ class tst_Keyboard : public QObject
         const qsizetype amp = title.indexOf(QLatin1Char('&'));
         if (amp < 0 || amp + 1 >= title.size())
             return nullptr;
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
-        if (!QTest::qWaitFor(
-                [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }))
+        const auto letter = Qt::Key(title.at(amp + 1).toUpper().unicode());
+        if (!ChooseFromMenu(form.get(), Qt::Key_S, letter))
             return nullptr;
-        QTest::keyClick(QApplication::activePopupWidget(), title.at(amp + 1).toLower().toLatin1());
         const bool up = QTest::qWaitFor(
             [h] { return h->popup() && QApplication::activeWindow() == h->popup(); });
         return up && h->pinned() ? h->popup() : nullptr;

@@ -742,6 +742,7 @@ private slots:
         TTechForm *tech = startedProduct()->techForm();
         QCOMPARE(QSize(tech->clientWidth(), tech->clientHeight()), QSize(313, 130));
     }
+
     // Unscaled, the instructions window is 305 wide (the rich text box) and
     // reaches 8 below the Start button's bottom: 105 + 25 + 8 = 138.
     void screenScaling_data()

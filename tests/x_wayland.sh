@@ -76,9 +76,7 @@ popup=$(xsession_wait_window '^Buffer Enabling$' 5) || fail "Esc did not start t
 xprop -id "$popup" WM_NORMAL_HINTS | grep -q 'user specified location' ||
     fail "the pop-up does not ask for its place"
 step "the tour opened \"Buffer Enabling\" on Xwayland at a place of the program's"
-kill "$app"
-wait "$app" 2>/dev/null
-app=
+stop_app
 unset DISPLAY
 
 # 2. The user's choice wins, although an X server is reachable.
@@ -87,15 +85,11 @@ wait_wayland_window "$app" Setup 20 || fail "with QT_QPA_PLATFORM=wayland the pr
 DISPLAY=$xdisplay xdotool search --onlyvisible --name '^Setup$' >/dev/null 2>&1 &&
     fail "with QT_QPA_PLATFORM=wayland the program showed an X window"
 step "the user's choice of Wayland wins"
-kill "$app"
-wait "$app" 2>/dev/null
-app=
+stop_app
 
 # 3. No X server reachable: Wayland.
 start_app "$settings"
 wait_wayland_window "$app" Setup 20 || fail "without an X server the program showed no Wayland window"
 step "no X server: Wayland"
-kill "$app"
-wait "$app" 2>/dev/null
-app=
+stop_app
 echo "1 passed, 0 failed"

@@ -46,6 +46,13 @@ start_app() {
     app=$!
 }
 
+# stop_app: ends the program started by start_app, as a kill does.
+stop_app() {
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    app=
+}
+
 # end_app MAIN_WINDOW: closes the main window as its close box does. The
 # program must then end by itself with status 0, and print no sanitizer report
 # (a sanitizer build reports leaks only at a normal end).
