@@ -141,21 +141,24 @@ TCardCount AskCardCount()
     if (driverSilent)
         return {TCardCount::NoAnswer, 0};
     // The thread owns the promise: a call that never returns keeps it, and the
-    // thread, to itself, and whatever it answers late goes nowhere.
+    // thread, to itself, and whatever it answers late goes nowhere. A call that
+    // answered leaves no thread behind: it is all but done, and is joined.
     std::promise<int32_t> promise;
     std::future<int32_t> answer = promise.get_future();
-    std::thread([promise = std::move(promise), ask = GetNumCards]() mutable {
+    std::thread asking([promise = std::move(promise), ask = GetNumCards]() mutable {
         try {
             promise.set_value(ask());
         } catch (...) {
             promise.set_exception(std::current_exception());
         }
-    }).detach();
+    });
     if (answer.wait_for(std::chrono::milliseconds(DriverAnswerTimeoutMs)) !=
         std::future_status::ready) {
+        asking.detach();
         driverSilent = true;
         return {TCardCount::NoAnswer, 0};
     }
+    asking.join();
     return {TCardCount::Answered, answer.get()};
 }
 
