@@ -51,12 +51,14 @@ package: build
 	cd $(BUILD) && cpack
 
 # Findings in the project's code fail the run; tools/sanitizer.supp lists what
-# is hidden in system libraries, and why.
+# is hidden in system libraries, and why. Stacks are unwound in full, so a
+# report that starts inside a library without frame pointers still names our
+# code that called it.
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DSETTINGS_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0 \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizer.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
