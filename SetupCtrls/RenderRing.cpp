@@ -1,17 +1,11 @@
 #include "RenderRing.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <immintrin.h>
-#define RING_X86 1
-#endif
-
 // The ring is computed in single precision throughout, one rounding per
-// operation, so the vector lanes below give the same bits as plain float code.
+// operation, so every build gives the same bits.
 //
 // Per pixel, with (u, v) the pixel's place in the unit square:
 //   d2 = u² + v²; outside the ellipse (d2 ≥ 1) nothing changes;
@@ -30,12 +24,9 @@ constexpr float kInnerDisc = 0.5929f;
 constexpr float kInnerWeight = 0.16f;
 
 // Adding 1.5 × 2^23 to a value in [0, 2^22) leaves no fraction bits, so the
-// sum is rounded to an integer by the FPU's default mode (nearest, ties to
+// sum is rounded to an integer by the default rounding mode (nearest, ties to
 // even: the same as Round) and its low mantissa bits hold that integer.
 constexpr float kRoundMagic = 12582912.0f;
-
-// The widest vector kernel's lanes: the shape pads its columns by this much.
-constexpr int kMaxLanes = 8;
 
 struct RingParams
 {
@@ -44,103 +35,62 @@ struct RingParams
     float innerT, innerS; // the inner disc's t and s
 };
 
-using Row = RingShape::Row;
-
-// What the kernels need besides the shape's rows.
-struct Target
+quint32 roundedByte(float value)
 {
-    uchar *bits;
-    qsizetype stride;
-    int width;
-    const float *uu;
-};
-
-#if defined(__GNUC__)
-
-// The -Wpsabi note is about passing 32-byte vectors between functions built
-// for different instruction sets; these helpers are always inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-namespace plain {
-#include "RenderRingLanes.h"
-} // namespace plain
-
-#if defined(RING_X86)
-// clang takes the instruction set per function, gcc per region.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
-#define RING_LANES_AVX 1
-namespace avx2 {
-#include "RenderRingLanes.h"
-} // namespace avx2
-#undef RING_LANES_AVX
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-#endif
-
-#pragma GCC diagnostic pop
-
-bool portableKernelOnly = false;
-
-void blendAll(const std::vector<Row> &rows, const Target &target, bool flare, const RingParams &p)
-{
-#if defined(RING_X86)
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    if (hasAvx2 && !portableKernelOnly) {
-        avx2::blendRows(rows, target, flare, p);
-        return;
-    }
-#endif
-    plain::blendRows(rows, target, flare, p);
+    const float rounded = value + kRoundMagic;
+    quint32 bits;
+    std::memcpy(&bits, &rounded, sizeof bits);
+    return bits & 0xFFu;
 }
 
-#else // other compilers: one pixel at a time
-
-bool portableKernelOnly = false;
-
-void blendAll(const std::vector<Row> &rows, const Target &target, bool flare, const RingParams &p)
+// One pixel with weights t and s; the fourth byte is kept.
+quint32 blendPixel(quint32 px, float t, float s, const RingParams &p)
 {
-    for (const Row &r : rows) {
-        auto *row = reinterpret_cast<quint32 *>(target.bits + r.y * target.stride);
-        for (int x = r.first; x <= r.last; ++x) {
-            const float d2 = target.uu[x] + r.vv;
-            float w =
-                d2 < kInnerDisc ? kInnerWeight : 1.0f - std::fabs(std::sqrt(d2) - 0.875f) * 8.0f;
-            quint32 px = row[x];
-            if (flare) {
-                w = 2.0f * w;
-                if (w > 1.0f) {
-                    w = 2.0f - w;
-                    px = 0x00FFFFFFu;
-                }
+    const float b = float(px & 0xFFu);
+    const float g = float((px >> 8) & 0xFFu);
+    const float r = float((px >> 16) & 0xFFu);
+    return roundedByte(s * b + t * p.blue) | (roundedByte(s * g + t * p.green) << 8) |
+           (roundedByte(s * r + t * p.red) << 16) | (px & 0xFF000000u);
+}
+
+// Ring pixels from..to of one row.
+void blendRing(quint32 *row, int from, int to, const float *uu, float vv, bool flare,
+               const RingParams &p)
+{
+    for (int x = from; x <= to; ++x) {
+        const float d2 = uu[x] + vv;
+        float w = 1.0f - std::fabs(std::sqrt(d2) - 0.875f) * 8.0f;
+        quint32 px = row[x];
+        if (flare) {
+            w = w * 2.0f;
+            if (w > 1.0f) {
+                // The crest: a white base whose fourth byte is 0.
+                w = 2.0f - w;
+                px = 0x00FFFFFFu;
             }
-            const float t = w * p.strength;
-            const float s = 1.0f - t;
-            auto blend = [&](int shift, float c) {
-                const float base = float((px >> shift) & 0xFFu);
-                return quint32(std::nearbyintf(s * base + t * c)) << shift;
-            };
-            row[x] = blend(0, p.blue) | blend(8, p.green) | blend(16, p.red) | (px & 0xFF000000u);
         }
+        const float t = w * p.strength;
+        row[x] = blendPixel(px, t, 1.0f - t, p);
     }
 }
 
-#endif
+void blendRows(const std::vector<RingShape::Row> &rows, uchar *bits, qsizetype stride,
+               const float *uu, bool flare, const RingParams &p)
+{
+    for (const RingShape::Row &r : rows) {
+        auto *row = reinterpret_cast<quint32 *>(bits + r.y * stride);
+        if (r.innerFirst > r.innerLast) {
+            blendRing(row, r.first, r.last, uu, r.vv, flare, p);
+            continue;
+        }
+        blendRing(row, r.first, r.innerFirst - 1, uu, r.vv, flare, p);
+        for (int x = r.innerFirst; x <= r.innerLast; ++x)
+            row[x] = blendPixel(row[x], p.innerT, p.innerS, p);
+        blendRing(row, r.innerLast + 1, r.last, uu, r.vv, flare, p);
+    }
+}
 
 } // namespace
-
-void UsePortableRingKernel(bool portableOnly)
-{
-    portableKernelOnly = portableOnly;
-}
 
 RingShape::RingShape(int a, int b, QSize bitmap) : m_size(bitmap)
 {
@@ -151,9 +101,8 @@ RingShape::RingShape(int a, int b, QSize bitmap) : m_size(bitmap)
     const int lastY = std::min(b, bitmap.height() - 1);
     const float sx = 2.0f / float(a);
     const float sy = 2.0f / float(b);
-    // Columns past the ellipse, and the padding that keeps a last group's
-    // reads in bounds, lie outside it.
-    m_uu.assign(size_t(width) + kMaxLanes, 2.0f);
+    // Columns past the ellipse lie outside it.
+    m_uu.assign(size_t(width), 2.0f);
     for (int x = 0; x <= lastX; ++x) {
         const float u = float(x) * sx - 1.0f;
         m_uu[x] = u * u;
@@ -204,6 +153,5 @@ void RenderRing(QImage &bitmap, const RingShape &shape, bool flare, TColor colou
     params.innerT = innerW * params.strength;
     params.innerS = 1.0f - params.innerT;
 
-    const Target target{bitmap.bits(), bitmap.bytesPerLine(), bitmap.width(), shape.uu().data()};
-    blendAll(shape.rows(), target, flare, params);
+    blendRows(shape.rows(), bitmap.bits(), bitmap.bytesPerLine(), shape.uu().data(), flare, params);
 }

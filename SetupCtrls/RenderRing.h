@@ -26,7 +26,7 @@ public:
         float vv;                  // v²
     };
     const std::vector<Row> &rows() const { return m_rows; }
-    // u² per column, padded past the bitmap with values outside the ellipse.
+    // u² per column; columns past the ellipse hold a value outside it.
     const std::vector<float> &uu() const { return m_uu; }
 
 private:
@@ -50,8 +50,3 @@ void RenderRing(QImage &bitmap, int a, int b, bool flare, TColor colour, float s
 // The same with a shape made for this bitmap's size; a bitmap of another size
 // is left alone.
 void RenderRing(QImage &bitmap, const RingShape &shape, bool flare, TColor colour, float strength);
-
-// RenderRing runs the widest vector kernel the processor has. With true it
-// keeps to the 128-bit one every build has, so tests can check both; they
-// give the same pixels.
-void UsePortableRingKernel(bool portableOnly);

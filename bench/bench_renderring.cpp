@@ -1,9 +1,9 @@
 // Renders the idle, flare and lit rings of a 65 × 65 highlight over a piece of
-// the board photograph, with the scan-line RenderRing (the widest kernel the
-// processor runs and the 128-bit one; with one shape for the three images as
-// a highlight does, and with three separate calls) and with the per-pixel
-// QImage::pixel/setPixel reference, interleaved in one run. Checks that all
-// give the same pixels and prints the median time of each in ns per pixel.
+// the board photograph, with the scan-line RenderRing (with one shape for the
+// three images as a highlight does, and with three separate calls) and with
+// the per-pixel QImage::pixel/setPixel reference, interleaved in one run.
+// Checks that all give the same pixels and prints the median time of each, in
+// ns per pixel and per highlight, and what the product's rings cost in all.
 //
 // usage: bench_renderring [repetitions]   (default 3000)
 
@@ -89,22 +89,18 @@ int main(int argc, char *argv[])
     struct Way
     {
         const char *name;
-        bool portable;
         bool shape;
         std::vector<qint64> times;
         QImage out[3];
     };
     Way ways[] = {
-        {"scan lines, one shape", false, true, {}, {}},
-        {"scan lines, three separate calls", false, false, {}, {}},
-        {"128-bit kernel, one shape", true, true, {}, {}},
-        {"128-bit kernel, separate calls", true, false, {}, {}},
+        {"scan lines, one shape", true, {}, {}},
+        {"scan lines, three separate calls", false, {}, {}},
     };
     std::vector<qint64> perPixel;
     QImage slow[3];
     for (int r = 0; r < repetitions; ++r) {
         for (Way &way : ways) {
-            UsePortableRingKernel(way.portable);
             if (way.shape)
                 way.times.push_back(renderThree(withShape, photo, way.out));
             else
@@ -112,7 +108,6 @@ int main(int argc, char *argv[])
         }
         perPixel.push_back(renderThree(reference, photo, slow));
     }
-    UsePortableRingKernel(false);
     for (const Way &way : ways) {
         for (int i = 0; i < 3; ++i) {
             if (way.out[i] != slow[i]) {
@@ -135,5 +130,8 @@ int main(int argc, char *argv[])
                     (QByteArray(way.name) + ':').constData(), ns / pixels, ns / 1000.0,
                     slowNs / ns);
     }
+    // The product paints four highlights of this size once each; compare
+    // with the start-up time bench_startup prints.
+    std::printf("the product's four rings: %.2f ms at start-up\n", 4 * median(ways[0].times) / 1e6);
     return 0;
 }

@@ -111,7 +111,7 @@ private slots:
 
     // Random photographs of the product's highlight sizes, the default size
     // and an ellipse smaller than its bitmap, against the per-pixel reference:
-    // every pixel, four looks, both vector kernels.
+    // every pixel, four looks, the scan-line kernel.
     void matchesPerPixelBlend_data()
     {
         QTest::addColumn<QSize>("size");
@@ -134,17 +134,13 @@ private slots:
         QFETCH(int, b);
         QFETCH(int, colour);
         const QImage photo = noise(size.width(), size.height(), quint32(size.width() * 977));
-        for (bool portable : {false, true}) {
-            UsePortableRingKernel(portable);
-            for (const Look &look : {kIdle, kLit, kFlare, Look{false, 0.25f}}) {
-                QImage fast = photo;
-                QImage reference = photo;
-                RenderRing(fast, a, b, look.flare, colour, look.strength);
-                RenderRingPerPixel(reference, a, b, look.flare, colour, look.strength);
-                QCOMPARE(fast, reference);
-            }
+        for (const Look &look : {kIdle, kLit, kFlare, Look{false, 0.25f}}) {
+            QImage fast = photo;
+            QImage reference = photo;
+            RenderRing(fast, a, b, look.flare, colour, look.strength);
+            RenderRingPerPixel(reference, a, b, look.flare, colour, look.strength);
+            QCOMPARE(fast, reference);
         }
-        UsePortableRingKernel(false);
         // The photograph shared with the copies stays as it was.
         QCOMPARE(photo, noise(size.width(), size.height(), quint32(size.width() * 977)));
     }
