@@ -93,7 +93,7 @@ public:
     // The pop-up's text box made for this panel, once there is one.
     QPlainTextEdit *popupMemo() const { return m_popupMemo; }
     void setPopupMemo(QPlainTextEdit *memo) { m_popupMemo = memo; }
-    // Set when a design tool's first paint hid the panel.
+    // Set once a first paint in the designing state (csDesigning) hid the panel.
     bool designHidden() const { return m_designHidden; }
 
     // The controls Tab reaches, in their TabOrder; those without one, such as
@@ -105,8 +105,8 @@ public:
     void SelectJumper(TTwoJumper *jumper);
 
 protected:
-    // What a paint does before drawing: in a design tool, the first paint
-    // hides the panel.
+    // What a paint does before drawing: in the designing state, the first
+    // paint hides the panel.
     void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
 

@@ -81,6 +81,7 @@ public:
     }
     void setBounds(int left, int top, int width, int height)
     {
+        self()->adjustRequestedSize(width, height);
         const QRect bounds(left, top, qMax(0, width), qMax(0, height));
         if (bounds != self()->geometry())
             SetControlBounds(self(), bounds);
@@ -88,6 +89,10 @@ public:
     TAnchors anchors() const { return ControlAnchors(self()); }
     void setAnchors(TAnchors anchors) { SetControlAnchors(self(), anchors); }
     bool visibleFlag() const { return ControlVisibleFlag(self()); }
+
+    // A control that sizes itself declares its own adjustRequestedSize, which
+    // setBounds then calls instead of this one.
+    void adjustRequestedSize(int & /*width*/, int & /*height*/) {}
 
 private:
     Widget *self() { return static_cast<Widget *>(this); }

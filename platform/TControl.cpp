@@ -7,33 +7,10 @@
 
 TControl::TControl(QWidget *parent) : QWidget(parent) {}
 
-void TControl::setLeft(int left)
-{
-    setBounds(left, y(), width(), height());
-}
-
-void TControl::setTop(int top)
-{
-    setBounds(x(), top, width(), height());
-}
-
-void TControl::setWidth(int width)
-{
-    setBounds(x(), y(), width, height());
-}
-
-void TControl::setHeight(int height)
-{
-    setBounds(x(), y(), width(), height);
-}
-
-void TControl::setBounds(int left, int top, int width, int height)
+void TControl::adjustRequestedSize(int &width, int &height)
 {
     if (AutoSizeActive() && !IsLoading(this))
         CanAutoSize(width, height);
-    const QRect bounds(left, top, qMax(0, width), qMax(0, height));
-    if (bounds != geometry())
-        SetControlBounds(this, bounds);
 }
 
 void TControl::Click()

@@ -9,7 +9,7 @@
 // Base of the components that are widgets of their own: position and size in the
 // parent's client coordinates, anchors, alignment, the visible and enabled flags
 // and the click event (a left press and release over the control).
-class TControl : public QWidget
+class TControl : public QWidget, public TControlBounds<TControl>
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft)
@@ -28,17 +28,11 @@ class TControl : public QWidget
 public:
     explicit TControl(QWidget *parent = nullptr);
 
-    void setLeft(int left);
-    void setTop(int top);
-    void setWidth(int width);
-    void setHeight(int height);
-    void setBounds(int left, int top, int width, int height);
-
     TAlign align() const { return ControlAlign(this); }
     void setAlign(TAlign align) { SetControlAlign(this, align); }
-    TAnchors anchors() const { return ControlAnchors(this); }
-    void setAnchors(TAnchors anchors) { SetControlAnchors(this, anchors); }
-    bool visibleFlag() const { return ControlVisibleFlag(this); }
+
+    // Asks CanAutoSize for the size to take while AutoSizeActive() answers true.
+    void adjustRequestedSize(int &width, int &height);
 
     bool showHint() const { return m_showHint; }
     void setShowHint(bool value) { m_showHint = value; }

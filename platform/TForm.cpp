@@ -21,8 +21,8 @@ TForm::TForm(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags
     // Sizes come from the design, not from what the layout would like.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setColor(m_color);
-    // A form's controls take its font unless they set their own, and a form
-    // of the platform the designs come from starts with this one.
+    // A form's controls take its font unless they set their own; a form whose
+    // design names no font keeps this one.
     setFont(DefaultFormFont());
     RegisterMainFormCandidate(this);
 }
