@@ -131,7 +131,6 @@ void registerPlatformClasses()
     RegisterComponentClass<TLabel>();
     RegisterComponentClass<TComboBox>();
     RegisterComponentClass<TButton>();
-    InstallFontSubstitutes();
 }
 
 QString describe(const QJsonValue &v)
@@ -531,7 +530,7 @@ private:
             if (key == QLatin1String("Name")) {
                 if (!value.isString())
                     failAt(name, where, QStringLiteral("expected a font name"));
-                font.setFamilies({value.toString()});
+                SetFontName(font, value.toString());
             } else if (key == QLatin1String("Height") || key == QLatin1String("Size")) {
                 const int n = value.toInt(0);
                 if (!value.isDouble() || n == 0)

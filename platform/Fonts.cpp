@@ -1,43 +1,89 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
-void InstallFontSubstitutes()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    // Fonts of about the same width come first; fontconfig falls back further.
-    const QStringList sansSerif = {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                                   QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansSerif);
-    QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"), sansSerif);
+namespace {
 
-    // Tahoma: DejaVu Sans Condensed comes within 2% of Tahoma's advance widths
-    // (the title "VX-7310 Series Settings Program", 24 px bold: 405 px against
-    // 400 for the metric clone Wine ships) and is a system font, so nothing has
-    // to be loaded from a file of its own at every start.
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans Condensed"),
-                                                          QStringLiteral("DejaVu Sans")});
-    // Verdana is a wide humanist face; DejaVu Sans shares its proportions.
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+// Installed fonts of about the same width as the families designs name, best
+// first; fontconfig falls back further when none of them is installed.
+QStringList candidatesFor(const QString &family)
+{
+    static const QHash<QString, QStringList> table = [] {
+        const QStringList sansSerif = {QStringLiteral("Nimbus Sans"),
+                                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                       QStringLiteral("DejaVu Sans")};
+        QHash<QString, QStringList> t;
+        t.insert(QStringLiteral("MS Sans Serif"), sansSerif);
+        t.insert(QStringLiteral("Microsoft Sans Serif"), sansSerif);
+        // Tahoma: DejaVu Sans Condensed comes within 2% of Tahoma's advance
+        // widths (the title "VX-7310 Series Settings Program", 24 px bold: 405 px
+        // against 400 for the metric clone Wine ships) and is a system font, so
+        // nothing has to be loaded from a file of its own at every start.
+        t.insert(QStringLiteral("Tahoma"),
+                 {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+        // Verdana is a wide humanist face; DejaVu Sans shares its proportions.
+        t.insert(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+        return t;
+    }();
+    return table.value(family);
+}
+
+// Design names by the installed family that stands for them, the first name
+// that mapped onto each.
+QHash<QString, QString> &designNames()
+{
+    static QHash<QString, QString> names;
+    return names;
+}
+
+} // namespace
+
+QString InstalledFamily(const QString &family)
+{
+    // Asking fontconfig for a family it does not have costs a full search of
+    // every installed font, each time a font of that family is first used.
+    static QHash<QString, QString> resolved;
+    const auto found = resolved.constFind(family);
+    if (found != resolved.constEnd())
+        return *found;
+    QString installed = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const QString &candidate : candidatesFor(family)) {
+            if (QFontDatabase::hasFamily(candidate)) {
+                installed = candidate;
+                designNames().insert(candidate, family); // keeps the first
+                break;
+            }
+        }
+    }
+    resolved.insert(family, installed);
+    return installed;
+}
+
+void SetFontName(QFont &font, const QString &family)
+{
+    font.setFamilies({InstalledFamily(family)});
+}
+
+QString FontName(const QFont &font)
+{
+    return designNames().value(font.family(), font.family());
 }
 
 QFont DefaultFormFont()
 {
-    InstallFontSubstitutes();
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    SetFontName(font, QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     return font;
 }
 
 QFont DesignFont(const QString &family, int pointSize, bool bold)
 {
-    InstallFontSubstitutes();
     QFont font;
-    font.setFamilies({family});
+    SetFontName(font, family);
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;

@@ -2,9 +2,16 @@
 
 #include <QFont>
 
-// Designs name the fonts of the platform they were made on. This maps those
-// names onto installed fonts of about the same width; safe to call repeatedly.
-void InstallFontSubstitutes();
+// Designs name the fonts of the platform they were made on. These map such a
+// name onto an installed font of about the same width, once per name.
+QString InstalledFamily(const QString &family);
+
+// Gives the font the installed family that stands for the design's family name.
+void SetFontName(QFont &font, const QString &family);
+
+// The family name a design gave the font, as the design reads it back: for an
+// installed family that stands in for design names, the first such name.
+QString FontName(const QFont &font);
 
 // The font a window has when nothing sets one: "MS Sans Serif", 11 pixels high.
 QFont DefaultFormFont();

@@ -52,8 +52,33 @@ void TLabel::adjustBounds()
     // While a design loads the font and text may still change; Loaded sizes once.
     if (!m_autoSize || IsLoading(this))
         return;
+    if (!isVisible()) {
+        m_measurePending = true;
+        return;
+    }
+    measure();
+}
+
+void TLabel::measure()
+{
+    m_measurePending = false;
+    if (!m_autoSize)
+        return;
     const QSize size = textSize();
     setBounds(x(), y(), size.width(), size.height());
+}
+
+const TLabel *TLabel::EnsureMeasured() const
+{
+    if (m_measurePending)
+        const_cast<TLabel *>(this)->measure();
+    return this;
+}
+
+void TLabel::showEvent(QShowEvent *event)
+{
+    EnsureMeasured();
+    QLabel::showEvent(event);
 }
 
 void TLabel::Loaded()

@@ -33,14 +33,28 @@ public:
     // The size the text needs in the current font.
     QSize textSize() const;
 
+    // A hidden label measures its text when it is shown or its size is read,
+    // so that a design's many hidden labels cost nothing at start-up. These
+    // reads measure first; through a QWidget pointer, call EnsureMeasured().
+    int width() const { return EnsureMeasured()->QLabel::width(); }
+    int height() const { return EnsureMeasured()->QLabel::height(); }
+    QSize size() const { return EnsureMeasured()->QLabel::size(); }
+    QRect geometry() const { return EnsureMeasured()->QLabel::geometry(); }
+    QRect rect() const { return EnsureMeasured()->QLabel::rect(); }
+    QSize sizeHint() const override { return EnsureMeasured()->QLabel::sizeHint(); }
+    const TLabel *EnsureMeasured() const;
+
     Q_INVOKABLE void Loaded();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void adjustBounds();
+    void measure();
 
     bool m_autoSize = true;
+    bool m_measurePending = false;
     bool m_transparent = false;
 };

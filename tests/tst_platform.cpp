@@ -1,5 +1,6 @@
 #include "ClassName.h"
 #include "Controls.h"
+#include "Fonts.h"
 #include "Rounding.h"
 #include "TColor.h"
 #include "TComponent.h"
@@ -203,7 +204,7 @@ private slots:
     {
         TForm form;
         auto *child = new QWidget(form.clientArea());
-        QCOMPARE(form.font().family(), QString("MS Sans Serif"));
+        QCOMPARE(FontName(form.font()), QString("MS Sans Serif"));
         QCOMPARE(form.font().pixelSize(), 11);
         QCOMPARE(child->font(), form.font());
     }

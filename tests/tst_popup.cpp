@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "OffscreenMain.h"
 #include "Screen.h"
@@ -454,7 +455,7 @@ private slots:
         TRadioPanel *panel = form->findChild<TBoardHighlight *>(highlight)->radioPanel();
         QVERIFY(panel);
         const QFont expected = form->font();
-        QCOMPARE(expected.family(), QString("MS Sans Serif"));
+        QCOMPARE(FontName(expected), QString("MS Sans Serif"));
         QCOMPARE(expected.pixelSize(), 11);
         QStringList checked;
         for (QWidget *w : popup->findChildren<QWidget *>()) {

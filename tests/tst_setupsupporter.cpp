@@ -4,6 +4,7 @@
 // show a case (the installed-boards handler, the title rule's variants).
 
 #include "Application.h"
+#include "Fonts.h"
 #include "MessageBox.h"
 #include "OffscreenMain.h"
 #include "Screen.h"
@@ -659,7 +660,7 @@ private slots:
         if (!caption.isNull())
             QCOMPARE(w->property("Caption").toString(), caption);
         if (!font.isNull()) {
-            const QString shown = w->font().family() + " " +
+            const QString shown = FontName(w->font()) + " " +
                                   QString::number(w->font().pointSize()) +
                                   (w->font().bold() ? " bold" : "");
             QCOMPARE(shown, font);

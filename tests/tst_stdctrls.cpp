@@ -180,6 +180,29 @@ private slots:
         label.setFont(small);
         QCOMPARE(label.size(), QFontMetrics(small).size(0, QStringLiteral("Interrupt")));
     }
+
+    // A hidden label measures late; no way of reading its size may see the old one.
+    void hiddenLabelIsMeasuredBeforeAnyReadOfItsSize()
+    {
+        QWidget parent;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        parent.setFont(font);
+        auto *label = new TLabel(&parent);
+        const QWidget *asWidget = label;
+        const QSize wide = QFontMetrics(font).size(0, QStringLiteral("Interrupt Source"));
+
+        label->setCaption(QStringLiteral("Interrupt Source"));
+        QCOMPARE(label->property("Width").toInt(), wide.width());
+
+        label->setCaption(QStringLiteral("IRQ"));
+        QCOMPARE(label->width(), QFontMetrics(font).size(0, QStringLiteral("IRQ")).width());
+
+        label->setCaption(QStringLiteral("Interrupt Source"));
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QCOMPARE(asWidget->size(), wide);
+    }
 };
 
 QTEST_MAIN(tst_StdCtrls)
