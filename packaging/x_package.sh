@@ -35,6 +35,7 @@ for size in 16 24 32 48 64 128 256; do
     expected+=$'\n'"usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 expected+=$'\n'"usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/lintian/overrides/vx7310-settings
 usr/share/metainfo/$id.metainfo.xml"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 expected=$(LC_ALL=C sort <<<"$expected")
