@@ -61,6 +61,12 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/sh
     fail "the metainfo file does not launch the desktop entry"
 step "binaries stripped; icons, desktop entry and metainfo in place"
 
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$root/usr/share/doc/vx7310-settings/changelog.Debian.gz" >"$work/changelog"
+logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[ "$logged" = "$version" ] || fail "the package is $version, its changelog's latest entry $logged"
+step "the changelog's latest entry is the package's version, $version"
+
 # man finds each program's page in the unpacked tree as it would under /usr
 # (a width no paragraph reaches: no word is broken).
 for program in vx7310-settings ax1608-demoboard; do
