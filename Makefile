@@ -8,10 +8,12 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
-# Debian packages the build, the tests and the screenshots need.
+# Debian packages the build, the tests and the screenshots need (scdoc writes
+# the manual pages, lintian checks the package).
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
             xvfb xauth xdotool openbox x11-utils wmctrl imagemagick fonts-dejavu-core fonts-urw-base35 fonts-dejavu-extra \
-            desktop-file-utils appstream dpkg-dev weston xwayland qt6-wayland
+            desktop-file-utils appstream dpkg-dev weston xwayland qt6-wayland \
+            scdoc man-db lintian
 
 .PHONY: all deps configure build run test package sanitize fuzz screenshots clean
 

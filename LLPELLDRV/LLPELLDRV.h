@@ -17,7 +17,10 @@
 //
 //     extern "C" int32_t GetNumCards(void);
 //
-// returns how many boards are installed; a negative count means there are none.
+// returns how many boards are installed. Zero or a negative count means there
+// are none: the installed-boards window then says "No Card Found", and nothing
+// else is said. A count above 256 is taken as 256, with a warning that the
+// driver reported more boards than a computer can hold.
 // It is called on a thread of its own and must answer within
 // DriverAnswerTimeoutMs; a driver that does not is never called again. The
 // other entry points are only looked up, never called, so their signatures do

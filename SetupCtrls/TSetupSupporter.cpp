@@ -88,7 +88,8 @@ QString missingEntries()
 
 // How many boards to list, from the driver of a loaded library, with what was
 // wrong with the driver's answer in problems. No library at all is not a
-// problem: the program is meant to work without one.
+// problem: the program is meant to work without one. Nor is a count of zero or
+// below: that is how a driver says no board is installed.
 int driverBoardCount(const QString &board, QStringList &problems)
 {
     const QString driver = QStringLiteral("The driver library ") +
@@ -114,13 +115,8 @@ int driverBoardCount(const QString &board, QStringList &problems)
     case TCardCount::Answered:
         break;
     }
-    if (asked.count < 0) {
-        problems << driver + QStringLiteral("reported an impossible number of installed %1 "
-                                            "boards (%2), so none are listed.")
-                                 .arg(board)
-                                 .arg(asked.count);
+    if (asked.count <= 0)
         return 0;
-    }
     // No machine holds more boards than this; asking for billions of board
     // texts would stop the program for good.
     if (asked.count > kMaxBoards) {
@@ -466,7 +462,16 @@ void TSetupSupporter::TimerTick()
         m_helpPending = false;
         UpdateTimer();
     } else if (m_calibrating) {
-        calibrationPass();
+        // A pass that fails would fail again on every tick, its report coming
+        // back as soon as the last one is closed: report it once and stop, as
+        // Cancel on the failure box does. Start begins anew.
+        try {
+            calibrationPass();
+        } catch (...) {
+            SetCalibrating(false);
+            HandleException();
+            RestoreButtons();
+        }
     }
 }
 

@@ -72,7 +72,10 @@ int RunProgram(int argc, char **argv, const char *program, const std::function<i
         return run();
     } catch (const EDesignError &error) {
         std::fprintf(stderr, "%s: %s\n", program, qPrintable(error.message()));
-        QMessageBox::critical(nullptr, QStringLiteral("Setup"), error.message());
+        // Where nobody can see a box, nobody could close it either.
+        const QString platform = QGuiApplication::platformName();
+        if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+            QMessageBox::critical(nullptr, QStringLiteral("Setup"), error.message());
         return 2;
     }
 }

@@ -30,7 +30,8 @@ void ChooseWindowSystem(int argc, char **argv);
 
 // A program's entry: chooses the window system, makes the application object
 // and runs `run`. A design that cannot be loaded is a fault of the build, not of
-// the user: its message goes to stderr and a message box, and the result is 2.
+// the user: its message goes to stderr and a message box (none on the offscreen
+// and minimal platforms, where no one could close it), and the result is 2.
 int RunProgram(int argc, char **argv, const char *program, const std::function<int()> &run);
 
 // The application's error handler. Call it inside a catch block: it reports the

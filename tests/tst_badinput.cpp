@@ -1,9 +1,12 @@
 // Bad input of every kind the program meets, in one table with what the user
-// gets: a broken design stops with a message naming the problem; a bad board
+// gets: a broken design stops with a message naming the problem (where no one
+// can see a message box, as on the offscreen platform, the program prints it
+// and ends with status 2 at once); a bad board
 // photograph, odd titles, odd sizes and places, small and huge screens,
-// handlers that fail, and driver libraries that lack names, report impossible
+// handlers that fail, and driver libraries that lack names, report absurd
 // board counts or never answer leave a program that starts, works and says
-// what is wrong.
+// what is wrong. A negative board count is no fault: it means no board is
+// installed, and none is listed without a word.
 //
 // A driver's GetNumCards runs inside the program's process, on a thread of its
 // own: a call that hangs is given up after a few seconds and left hanging, and
@@ -44,6 +47,7 @@ const char ChildArgument[] = "--child";
 
 enum Kind {
     Design,       // input: the design file's content (null: no file)
+    Program,      // input: the platform a program whose design is cut short starts on
     Photograph,   // input: the board photograph's content (null: no file)
     DesignPatch,  // input: {"Component": {"Property": value}} applied to the real design
     Screen,       // input: "WIDTHxHEIGHT", run in a child on such a screen
@@ -270,6 +274,35 @@ class tst_BadInput : public QObject
         QVERIFY(!ApplicationMainForm());
     }
 
+    // The whole program, started as the installed one is, on a platform without
+    // a screen: it prints what is wrong and ends, instead of waiting on a box.
+    void program(const QByteArray &platform, const QString &says)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("design.json"));
+        const QByteArray real = realDesign();
+        QVERIFY(putFile(path, real.left(real.size() / 2)));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        env.insert(QStringLiteral("BADINPUT_DESIGN"), path);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(ChildArgument), QStringLiteral("program")});
+        const bool ended = child.waitForFinished(20000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
+        QVERIFY2(ended, qPrintable(QStringLiteral("still waiting after printing: ") + printed));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 2);
+        QVERIFY2(
+            printed.contains(QStringLiteral("Settings: ") + path + QStringLiteral(": ") + says),
+            qPrintable(printed));
+    }
+
     void photograph(const QByteArray &input, const QString &says)
     {
         QTemporaryDir dir;
@@ -338,8 +371,8 @@ class tst_BadInput : public QObject
         QCOMPARE(r.value(QStringLiteral("instructions")), QStringLiteral("shown"));
     }
 
-    // Each report waits in its box as a modal box would, with the event loop
-    // running: the failing passes must not stack boxes while one is open.
+    // The failing pass is reported once and calibration stops; nothing ticks
+    // any more that could report it again.
     void calibHandler(const QString &says)
     {
         TForm form;
@@ -348,31 +381,26 @@ class tst_BadInput : public QObject
         sup->setOnGetCalibString(TCalibEvent([&says](QObject *, quint8, bool &) -> QString {
             throw std::runtime_error(says.toStdString());
         }));
-        int open = 0;
-        int mostOpen = 0;
+        int passes = 0;
+        sup->setOnBeginCalib(TNotifyEvent([&passes](QObject *) { ++passes; }));
         SetMessageBoxAnswerer([&](const QString &text, const QString &, unsigned) {
             m_boxes.texts << text;
-            mostOpen = qMax(mostOpen, ++open);
-            QTest::qWait(350);
-            --open;
             return IDOK;
         });
         sup->StartCalibration();
-        QTRY_VERIFY(m_boxes.texts.size() >= 2);
-        QCOMPARE(mostOpen, 1);
-        QCOMPARE(m_boxes.texts.first(), says);
-        QVERIFY(sup->calibrating() && sup->timerActive());
+        QTRY_VERIFY(!sup->calibrating());
+        QVERIFY(!sup->timerActive());
+        QCOMPARE(m_boxes.texts, QStringList{says});
+        QCOMPARE(passes, 1);
 
-        // The program goes on: with a working handler the passes read.
+        // The user can start again: with a working handler the passes read.
         sup->setOnGetCalibString(TCalibEvent([](QObject *, quint8 channel, bool &allBad) {
             allBad = false;
             return QStringLiteral("%1 V").arg(channel);
         }));
-        const qsizetype reports = m_boxes.texts.size();
-        int passes = 0;
-        sup->setOnBeginCalib(TNotifyEvent([&passes](QObject *) { ++passes; }));
-        QTRY_VERIFY(passes >= 2);
-        QCOMPARE(m_boxes.texts.size(), reports);
+        sup->StartCalibration();
+        QTRY_VERIFY(passes >= 3);
+        QCOMPARE(m_boxes.texts.size(), 1);
         sup->StopCalibration();
         QVERIFY(!sup->timerActive());
     }
@@ -467,6 +495,11 @@ private slots:
             << QByteArray(real).replace("\"First\": \"BENHighlight\"", "\"First\": \"Nobody\"")
             << "property \"First\": ";
 
+        QTest::newRow("design broken, offscreen")
+            << int(Program) << QByteArray("offscreen") << "malformed JSON";
+        QTest::newRow("design broken, minimal platform")
+            << int(Program) << QByteArray("minimal") << "malformed JSON";
+
         QTest::newRow("photograph missing")
             << int(Photograph) << QByteArray() << "no picture could be read";
         QTest::newRow("photograph not a picture")
@@ -530,10 +563,9 @@ private slots:
             << int(Driver) << driver("partial", "3", "", asked(none, 0))
             << "The driver library libPELLDRV.so lacks the entry point WDGPet, so the installed "
                "AX-1608E boards cannot be listed.";
+        // A count of zero or below is how a driver says there are no boards.
         QTest::newRow("a driver that counts -5 boards")
-            << int(Driver) << driver("full", "-5", "", asked(none, 2))
-            << "The driver library libPELLDRV.so reported an impossible number of installed "
-               "AX-1608E boards (-5), so none are listed.";
+            << int(Driver) << driver("full", "-5", "", asked(none, 2)) << QString();
         // A driver that claims every board there could be is asked for a bounded number.
         QTest::newRow("a driver that counts 2147483647 boards")
             << int(Driver)
@@ -566,6 +598,9 @@ private slots:
         case Design:
             design(input, says);
             break;
+        case Program:
+            program(input, says);
+            break;
         case Photograph:
             photograph(input, says);
             break;
@@ -590,6 +625,11 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], ChildArgument) == 0 && qstrcmp(argv[2], "program") == 0)
+        return RunProgram(argc, argv, "Settings", [] {
+            TMainForm form(qEnvironmentVariable("BADINPUT_DESIGN"));
+            return 0;
+        });
     if (argc == 3 && qstrcmp(argv[1], ChildArgument) == 0) {
         QApplication app(argc, argv);
         app.setAttribute(Qt::AA_Use96Dpi, true);

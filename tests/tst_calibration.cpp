@@ -199,6 +199,39 @@ private slots:
         QVERIFY(!rig.caption->isHidden());
     }
 
+    // A reading handler that always throws: its error is reported once, with
+    // nothing ticking behind the box, and calibration stops as after Cancel.
+    void throwingReadingHandler()
+    {
+        Rig rig(3);
+        rig.sup.setOnGetCalibString(TCalibEvent([&rig](QObject *, quint8, bool &) -> QString {
+            ++rig.readings;
+            throw std::runtime_error("The A/D converter does not answer.");
+        }));
+        rig.button->click();
+        QCOMPARE(rig.button->text(), QString("Stop"));
+        QTRY_VERIFY(!rig.sup.calibrating());
+        QCOMPARE(rig.boxes.size(), 1);
+        const Box box = rig.boxes[0];
+        QCOMPARE(box.text, QString("The A/D converter does not answer."));
+        QCOMPARE(box.flags, unsigned(MB_OK | MB_ICONERROR));
+        QVERIFY(!box.calibrating && !box.timerActive);
+        QCOMPARE(rig.passes, 1);
+        QCOMPARE(rig.readings, 1);
+        QVERIFY(!rig.sup.timerActive());
+        QCOMPARE(rig.button->text(), QString("Start"));
+        QCOMPARE(rig.button->onClick().handlerName(), QByteArray("StartClick"));
+        QVERIFY(!rig.caption->isHidden());
+
+        // Start begins anew, and stops again after one report.
+        rig.button->click();
+        QCOMPARE(rig.startClicks, 2);
+        QTRY_COMPARE(rig.boxes.size(), 2);
+        QVERIFY(!rig.sup.calibrating() && !rig.sup.timerActive());
+        QCOMPARE(rig.passes, 2);
+        QCOMPARE(rig.button->text(), QString("Start"));
+    }
+
     void zeroChannelsIsAFailure()
     {
         Rig rig(2);

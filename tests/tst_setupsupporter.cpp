@@ -971,9 +971,10 @@ private slots:
         QVERIFY(sup->helpForm()->isVisible());
     }
 
-    // A tick whose pass throws: the error handler reports it, the timer runs on
-    // and the next tick comes.
-    void errorInATickIsReportedAndTicksGoOn()
+    // A tick whose pass throws: the error handler reports it once and
+    // calibration stops, as after Cancel on the failure box; it can be
+    // started again.
+    void errorInATickIsReportedAndCalibrationStops()
     {
         logBoxes();
         QVERIFY(showProduct());
@@ -992,13 +993,18 @@ private slots:
                 throw std::runtime_error("Board stopped answering.");
         }));
         sup->StartCalibration();
-        QTRY_VERIFY(begins >= 2);
+        QTRY_VERIFY(!sup->calibrating());
+        QVERIFY(!sup->timerActive());
+        QCOMPARE(begins, 1);
+        QCOMPARE(readings, 0);
         QCOMPARE(boxTexts, QStringList{"Board stopped answering."});
         QCOMPARE(boxCaptions, QStringList{"Setup"});
         QCOMPARE(boxFlags, QList<unsigned>{MB_OK | MB_ICONERROR});
-        // The failed pass read nothing; every later one read both channels.
+        // Started again, the passes read both channels.
+        sup->StartCalibration();
+        QTRY_VERIFY(begins >= 3);
         QCOMPARE(readings, (begins - 1) * 2);
-        QVERIFY(sup->calibrating() && sup->timerActive());
+        QCOMPARE(boxTexts.size(), 1);
         sup->StopCalibration();
         QVERIFY(!sup->timerActive());
     }
