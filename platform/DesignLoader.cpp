@@ -174,7 +174,8 @@ public:
         QJsonParseError parseError;
         const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
         if (parseError.error != QJsonParseError::NoError) {
-            const QByteArray before = json.left(parseError.offset);
+            // Qt's offset points just past the character it stumbled on.
+            const QByteArray before = json.left(std::max(0, parseError.offset - 1));
             const qsizetype lineStart = before.lastIndexOf('\n') + 1;
             fail(QStringLiteral("malformed JSON at line %1, column %2: %3")
                      .arg(before.count('\n') + 1)
