@@ -616,10 +616,10 @@ private:
         const QMetaObject *mo =
             m_options.handlerClass ? m_options.handlerClass : m_root->metaObject();
         if (m_options.handlerClass == nullptr && !m_options.checkHandlers) {
-            if (m_options.warnings)
-                *m_options.warnings
-                    << QStringLiteral("%1: %2handler %3 not checked")
-                           .arg(m_source, where(d.componentName, QLatin1String(d.property.name())),
+            if (m_options.uncheckedHandlers)
+                *m_options.uncheckedHandlers
+                    << QStringLiteral("%1.%2: %3")
+                           .arg(d.componentName, QLatin1String(d.property.name()),
                                 QLatin1String(signature));
             return;
         }

@@ -123,9 +123,12 @@ struct DesignLoadOptions
     // picture not compiled in is read from its file. LoadDesign takes the
     // design's folder when this is empty.
     QString resourceFolder;
-    // Receives advice that does not stop loading, as messages like the errors'
-    // (a picture given as a path on disk, handlers left unchecked).
+    // Receives advice that does not stop loading, as messages like the
+    // errors' (a picture given as a path on disk).
     QStringList *warnings = nullptr;
+    // Receives each handler left neither checked nor bound, as
+    // "component.property: Slot(parameters)".
+    QStringList *uncheckedHandlers = nullptr;
 };
 
 QStringList LoadDesign(QObject *root, const QString &fileName,

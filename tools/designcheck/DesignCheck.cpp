@@ -191,12 +191,15 @@ public:
 
     void checkTexts(TForm &form)
     {
+        // The supporter adds the title line to the main window and builds the
+        // instructions and support windows.
+        auto *supporter = form.findChild<TSetupSupporter *>();
+        if (supporter)
+            supporter->Start();
         for (const QString &cut : TextsCutOff(&form))
             warn(form.objectName(), QStringLiteral("a text does not fit: ") + cut);
-        auto *supporter = form.findChild<TSetupSupporter *>();
         if (!supporter)
             return;
-        supporter->Start();
         for (QWidget *window : {static_cast<QWidget *>(supporter->helpForm()),
                                 static_cast<QWidget *>(supporter->techForm())}) {
             if (!window)
@@ -229,12 +232,13 @@ DesignCheckResult CheckDesign(const QString &file, const QList<const QMetaObject
             formClass = mo;
     }
 
-    QStringList advice;
+    QStringList unchecked;
     DesignLoadOptions options;
     options.anyFormClass = true;
     options.handlerClass = formClass;
     options.checkHandlers = formClass != nullptr;
-    options.warnings = &advice;
+    options.warnings = &result.warnings;
+    options.uncheckedHandlers = &unchecked;
     auto form = std::make_unique<TForm>();
     try {
         result.errors << LoadDesign(form.get(), file, options);
@@ -242,20 +246,13 @@ DesignCheckResult CheckDesign(const QString &file, const QList<const QMetaObject
         result.errors << error.message();
         return result;
     }
-    int unchecked = 0;
-    for (const QString &a : std::as_const(advice)) {
-        if (a.endsWith(QLatin1String(" not checked")))
-            ++unchecked;
-        else
-            result.warnings << a;
-    }
-    if (unchecked > 0)
+    if (!unchecked.isEmpty())
         result.notes << QStringLiteral("%1: %2 handlers not checked: this checker does not know "
                                        "the form class \"%3\" (a board's form class is known "
-                                       "once its CMakeLists.txt calls register_board_form)")
+                                       "once its CMakeLists.txt calls register_board_form): %4")
                             .arg(file)
-                            .arg(unchecked)
-                            .arg(className);
+                            .arg(unchecked.size())
+                            .arg(className, unchecked.join(QLatin1String(", ")));
 
     Checker checker(file, result);
     checker.checkRings(*form);

@@ -214,14 +214,20 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--check")) {
         QFile file(args.at(2));
-        if (!file.open(QIODevice::ReadOnly) || file.readAll() != text) {
-            std::fprintf(stderr,
-                         "%s does not match the classes; regenerate it: "
-                         "build/tools/designref > %s\n",
-                         qPrintable(args.at(2)), qPrintable(args.at(2)));
-            return 1;
-        }
-        return 0;
+        const QByteArray committed = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (committed == text)
+            return 0;
+        const QList<QByteArray> have = committed.split('\n');
+        const QList<QByteArray> want = text.split('\n');
+        qsizetype line = 0;
+        while (line < have.size() && line < want.size() && have.at(line) == want.at(line))
+            ++line;
+        std::fprintf(stderr,
+                     "%s does not match the classes from line %d on:\n  has:  %s\n  "
+                     "want: %s\nregenerate it: build/tools/designref > %s\n",
+                     qPrintable(args.at(2)), int(line + 1), have.value(line).constData(),
+                     want.value(line).constData(), qPrintable(args.at(2)));
+        return 1;
     }
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     return 0;
