@@ -18,6 +18,10 @@ private slots:
         QTest::newRow("clean design of a form class the checker does not know")
             << "clean.json" << 0
             << QStringList{"clean.json: clean", "1 handlers not checked", "\"TCheckForm\""};
+        // Centred on a 1024-pixel screen the picture moves right by 233 pixels
+        // and the pop-up with it, to 733..927; on a narrower screen it would be off.
+        QTest::newRow("layout checked on a 1024 x 768 screen whatever the platform")
+            << "centred.json" << 0 << QStringList{"centred.json: clean"};
         QTest::newRow("handlers checked against a known board's form class")
             << "knownform.json" << 0 << QStringList{"knownform.json: clean"};
         QTest::newRow("handler the form class lacks")

@@ -273,10 +273,11 @@ DesignCheckResult CheckDesign(const QString &file, const QList<const QMetaObject
 
 int CheckDesignMain(int argc, char *argv[], const QList<const QMetaObject *> &forms)
 {
-    // Checking needs no display: a screen of the size the layout is checked
-    // on, without window frames, so the places are exact.
+    // Checking needs no display: always a screen of the size the layout is
+    // checked on, without window frames, so the places are exact and the same
+    // wherever it runs.
     QTemporaryDir dir;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && dir.isValid()) {
+    if (dir.isValid()) {
         QFile config(dir.filePath(QStringLiteral("screen.json")));
         if (config.open(QIODevice::WriteOnly)) {
             config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": )"
