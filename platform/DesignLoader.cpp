@@ -641,7 +641,8 @@ private:
                                          QLatin1String(signature)));
             }
             failHandler(QStringLiteral("%1 has no slot %2; declare it under \"public slots:\"")
-                            .arg(className, QLatin1String(signature)));
+                            .arg(className, QLatin1String(signature)) +
+                        nearSlot(mo, QLatin1String(slotName), type.signature));
         }
         const QMetaMethod method = mo->method(index);
         if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Public)
@@ -660,13 +661,35 @@ private:
     // design properties, else nothing.
     static QString nearMiss(const QMetaObject *mo, const QString &key)
     {
-        QString best;
-        int bestDistance = 3; // a typing slip: up to two letters
+        QStringList names;
         for (int i = 0; i < mo->propertyCount(); ++i) {
             const QMetaProperty p = mo->property(i);
-            if (!p.isWritable() || p.enclosingMetaObject()->className()[0] == 'Q')
-                continue;
-            const QString candidate = QLatin1String(p.name());
+            if (p.isWritable() && p.enclosingMetaObject()->className()[0] != 'Q')
+                names << QLatin1String(p.name());
+        }
+        return nearest(names, key);
+    }
+
+    // The same among a form's public slots that take these parameters.
+    static QString nearSlot(const QMetaObject *mo, const QString &name,
+                            const QByteArray &parameters)
+    {
+        QStringList names;
+        for (int i = 0; i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            if (m.methodType() == QMetaMethod::Slot && m.access() == QMetaMethod::Public &&
+                m.parameterTypes().join(',') == QMetaObject::normalizedSignature(parameters))
+                names << QLatin1String(m.name());
+        }
+        return nearest(names, name);
+    }
+
+    // The candidate a slip of up to two letters (or of case) away from key.
+    static QString nearest(const QStringList &candidates, const QString &key)
+    {
+        QString best;
+        int bestDistance = 3;
+        for (const QString &candidate : candidates) {
             const int distance =
                 candidate.compare(key, Qt::CaseInsensitive) == 0 ? 0 : editDistance(key, candidate);
             if (distance < bestDistance) {

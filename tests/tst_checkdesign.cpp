@@ -27,7 +27,8 @@ private slots:
         QTest::newRow("handler the form class lacks")
             << "misspelthandler.json" << 2
             << QStringList{"component \"MainForm\", property \"OnActivate\"",
-                           "TMainForm has no slot FormActivated(QObject*)"};
+                           "TMainForm has no slot FormActivated(QObject*)",
+                           "did you mean \"FormActivate\"?"};
         QTest::newRow("value of the wrong type")
             << "broken.json" << 2
             << QStringList{"broken.json: component \"BoardImage1\", property \"Stretch\""};

@@ -205,6 +205,10 @@ private slots:
             << design(
                    R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "NoSuchClick"}})")
             << QStringList{"\"X\"", "\"OnClick\"", "TProbeForm has no slot NoSuchClick(QObject*)"};
+        QTest::newRow("misspelt handler")
+            << design(R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "ProbeClik"}})")
+            << QStringList{"\"OnClick\"", "TProbeForm has no slot ProbeClik(QObject*)",
+                           "did you mean \"ProbeClick\"?"};
         QTest::newRow("handler without the sender")
             << design(
                    R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "ProbeNoSender"}})")
