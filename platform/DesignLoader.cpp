@@ -239,7 +239,9 @@ private:
     [[noreturn]] void failAt(const QString &component, const QString &property,
                              const QString &what) const
     {
-        fail(where(component, property) + what);
+        throw EDesignError(
+            QStringLiteral("%1: %2").arg(m_source, where(component, property) + what), component,
+            property);
     }
 
     static QString where(const QString &component, const QString &property)

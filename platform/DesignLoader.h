@@ -27,14 +27,21 @@ class QMetaObject;
 class EDesignError : public std::runtime_error
 {
 public:
-    explicit EDesignError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
+    explicit EDesignError(const QString &message, const QString &component = QString(),
+                          const QString &property = QString())
+        : std::runtime_error(message.toStdString()), m_message(message), m_component(component),
+          m_property(property)
     {
     }
     QString message() const { return m_message; }
+    // The component and property at fault, where the fault lies in one.
+    QString component() const { return m_component; }
+    QString property() const { return m_property; }
 
 private:
     QString m_message;
+    QString m_component;
+    QString m_property;
 };
 
 // Classes a design may name. A factory creates the component with its Qt parent

@@ -29,6 +29,11 @@ private slots:
             << QStringList{"component \"MainForm\", property \"OnActivate\"",
                            "TMainForm has no slot FormActivated(QObject*)",
                            "did you mean \"FormActivate\"?"};
+        QTest::newRow("every error, none that follows from another")
+            << "errors.json" << 2
+            << QStringList{"errors.json: component \"BoardImage1\", property \"Stretch\"",
+                           "component \"JumperRing\", property \"HighlightType\"",
+                           "component \"Ghost\": unknown class"};
         QTest::newRow("value of the wrong type")
             << "broken.json" << 2
             << QStringList{"broken.json: component \"BoardImage1\", property \"Stretch\""};
@@ -90,6 +95,8 @@ private slots:
         QVERIFY2(p.exitCode() == exitCode, qPrintable(output));
         for (const QString &m : mentions)
             QVERIFY2(output.contains(m), qPrintable(output + "lacks: " + m));
+        // A reference to a component with an error is no error of its own.
+        QVERIFY2(!output.contains("property \"First\""), qPrintable(output));
     }
 
     // The two boards built here load without an error.

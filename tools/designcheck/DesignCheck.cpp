@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -75,6 +77,82 @@ QRect photographOf(const TBoardImage *board)
                                                     (board->height() - size.height()) / 2)
                                            : QPoint();
     return QRect(topLeft, size) & board->rect();
+}
+
+DesignLoadOptions withFolder(DesignLoadOptions options, const QString &file)
+{
+    if (options.resourceFolder.isEmpty())
+        options.resourceFolder = QFileInfo(file).absolutePath();
+    return options;
+}
+
+// The design's entry for a component: its "properties" object's owner.
+QJsonObject componentEntry(const QJsonObject &top, const QString &name, qsizetype *index)
+{
+    const QJsonArray list = top.value(QLatin1String("components")).toArray();
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        if (list.at(i).toObject().value(QLatin1String("name")).toString() == name) {
+            *index = i;
+            return list.at(i).toObject();
+        }
+    }
+    *index = -1;
+    return top.value(QLatin1String("name")).toString() == name ? top : QJsonObject();
+}
+
+// Whether the fault is a reference to a component taken out after an earlier one.
+bool followsFromRemoval(const QJsonDocument &design, const EDesignError &error,
+                        const QStringList &removed)
+{
+    qsizetype index = -1;
+    const QJsonObject entry = componentEntry(design.object(), error.component(), &index);
+    const QString key = error.property().section(QLatin1Char('.'), 0, 0);
+    const QJsonValue value = key == QLatin1String("parent")
+                                 ? entry.value(key)
+                                 : entry.value(QLatin1String("properties")).toObject().value(key);
+    return value.isString() && removed.contains(value.toString());
+}
+
+// Takes what was at fault out of the design: the property, or the whole
+// component when the fault is the component's own. False when the fault lies
+// in no one component.
+bool removeFault(QJsonDocument &design, const EDesignError &error, QStringList &removed)
+{
+    if (error.component().isEmpty())
+        return false;
+    QJsonObject top = design.object();
+    qsizetype index = -1;
+    QJsonObject entry = componentEntry(top, error.component(), &index);
+    if (entry.isEmpty())
+        return false;
+    const QString key = error.property().section(QLatin1Char('.'), 0, 0);
+    if (key.isEmpty()) {
+        if (index < 0)
+            return false;
+        QJsonArray list = top.value(QLatin1String("components")).toArray();
+        list.removeAt(index);
+        top.insert(QLatin1String("components"), list);
+        removed << error.component();
+    } else {
+        if (key == QLatin1String("parent")) {
+            entry.remove(key);
+        } else {
+            QJsonObject properties = entry.value(QLatin1String("properties")).toObject();
+            if (!properties.contains(key))
+                return false;
+            properties.remove(key);
+            entry.insert(QLatin1String("properties"), properties);
+        }
+        if (index < 0) {
+            top = entry;
+        } else {
+            QJsonArray list = top.value(QLatin1String("components")).toArray();
+            list.replace(index, entry);
+            top.insert(QLatin1String("components"), list);
+        }
+    }
+    design.setObject(top);
+    return true;
 }
 
 class Checker
@@ -239,12 +317,27 @@ DesignCheckResult CheckDesign(const QString &file, const QList<const QMetaObject
     options.checkHandlers = formClass != nullptr;
     options.warnings = &result.warnings;
     options.uncheckedHandlers = &unchecked;
-    auto form = std::make_unique<TForm>();
-    try {
-        result.errors << LoadDesign(form.get(), file, options);
-    } catch (const EDesignError &error) {
-        result.errors << error.message();
-        return result;
+    // Every error: after each, the design is loaded again without what was
+    // at fault, until it loads or the fault lies in no one component.
+    QFile f(file);
+    QJsonDocument design =
+        QJsonDocument::fromJson(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    QStringList removed; // components taken out, whose references are no new fault
+    std::unique_ptr<TForm> form;
+    for (int attempt = 0;; ++attempt) {
+        form = std::make_unique<TForm>();
+        unchecked.clear();
+        try {
+            result.errors << (attempt == 0 ? LoadDesign(form.get(), file, options)
+                                           : LoadDesignData(form.get(), design.toJson(), file,
+                                                            withFolder(options, file)));
+            break;
+        } catch (const EDesignError &error) {
+            if (!followsFromRemoval(design, error, removed))
+                result.errors << error.message();
+            if (attempt == 50 || !removeFault(design, error, removed))
+                return result;
+        }
     }
     if (!unchecked.isEmpty())
         result.notes << QStringLiteral("%1: %2 handlers not checked: this checker does not know "
