@@ -79,6 +79,8 @@ private slots:
         QVERIFY(shown);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
 
+        QVERIFY(!shown->findChildren<QLabel *>().isEmpty() ||
+                !shown->findChildren<QAbstractButton *>().isEmpty());
         const QStringList problems = TextsCutOff(shown);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
