@@ -31,6 +31,8 @@ public:
     // 38 pixels below board. Both count from the screen that shows board, and
     // the window is kept on that screen.
     void Place(const QWidget *board);
+    // Where Place put the window's outer top-left before keeping it on the screen.
+    QPoint designedPlace() const { return m_placed; }
     // Shows the window in front, focused on the panel's first control (the
     // panel itself when none takes the focus), or on Done without a panel.
     void ShowFocused();

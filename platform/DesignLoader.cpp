@@ -10,7 +10,9 @@
 #include "TMenu.h"
 #include "TNotifyEvent.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -24,6 +26,7 @@
 #include <QPointer>
 #include <QVarLengthArray>
 #include <QWidget>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -101,22 +104,15 @@ QHash<QByteArray, ComponentFactory> &classRegistry()
     return registry;
 }
 
+QList<QByteArray> &classOrder()
+{
+    static QList<QByteArray> order;
+    return order;
+}
+
 QHash<int, EventType> &eventRegistry()
 {
-    static QHash<int, EventType> registry = [] {
-        QHash<int, EventType> r;
-        r.insert(QMetaType::fromType<TNotifyEvent>().id(),
-                 {"QObject*", [](QObject *form, const QMetaMethod &slot) {
-                      QPointer<QObject> target(form);
-                      TNotifyEvent handler([target, slot](QObject *sender) {
-                          if (target)
-                              slot.invoke(target, Qt::DirectConnection, Q_ARG(QObject *, sender));
-                      });
-                      handler.setHandlerName(slot.name());
-                      return QVariant::fromValue(handler);
-                  }});
-        return r;
-    }();
+    static QHash<int, EventType> registry;
     return registry;
 }
 
@@ -131,6 +127,7 @@ void registerPlatformClasses()
     RegisterComponentClass<TLabel>();
     RegisterComponentClass<TComboBox>();
     RegisterComponentClass<TButton>();
+    RegisterEventType<TNotifyEvent>("QObject*");
 }
 
 QString describe(const QJsonValue &v)
@@ -166,22 +163,31 @@ struct Deferred
 class Loader
 {
 public:
-    Loader(QObject *root, const QString &source) : m_root(root), m_source(source) {}
+    Loader(QObject *root, const QString &source, const DesignLoadOptions &options)
+        : m_root(root), m_source(source), m_options(options)
+    {
+    }
 
     void load(const QByteArray &json)
     {
         QJsonParseError parseError;
         const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            fail(QStringLiteral("malformed JSON at offset %1: %2")
-                     .arg(parseError.offset)
+        if (parseError.error != QJsonParseError::NoError) {
+            // Qt's offset points just past the character it stumbled on.
+            const QByteArray before = json.left(std::max(0, parseError.offset - 1));
+            const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+            fail(QStringLiteral("malformed JSON at line %1, column %2: %3")
+                     .arg(before.count('\n') + 1)
+                     .arg(QString::fromUtf8(before.mid(lineStart)).size() + 1)
                      .arg(parseError.errorString()));
+        }
         if (!doc.isObject())
             fail(QStringLiteral("the design must be a JSON object"));
         const QJsonObject top = doc.object();
 
         const QString rootClass = top.value(QLatin1String("class")).toString();
-        if (rootClass != QLatin1String(m_root->metaObject()->className()))
+        if (!m_options.anyFormClass &&
+            rootClass != QLatin1String(m_root->metaObject()->className()))
             fail(QStringLiteral("the design is of class \"%1\", not of %2")
                      .arg(rootClass, QLatin1String(m_root->metaObject()->className())));
         const QString rootName = top.value(QLatin1String("name")).toString();
@@ -232,7 +238,9 @@ private:
     [[noreturn]] void failAt(const QString &component, const QString &property,
                              const QString &what) const
     {
-        fail(where(component, property) + what);
+        throw EDesignError(
+            QStringLiteral("%1: %2").arg(m_source, where(component, property) + what), component,
+            property);
     }
 
     static QString where(const QString &component, const QString &property)
@@ -331,7 +339,8 @@ private:
                 mo->property(index).enclosingMetaObject()->className()[0] == 'Q')
                 failAt(
                     name, it.key(),
-                    QStringLiteral("unknown property of %1").arg(QLatin1String(mo->className())));
+                    QStringLiteral("unknown property of %1").arg(QLatin1String(mo->className())) +
+                        nearMiss(mo, it.key()));
             for (int i = index; i >= 0;) {
                 indices.append(i);
                 const QMetaObject *base = mo->property(i).enclosingMetaObject()->superClass();
@@ -396,8 +405,8 @@ private:
                     const int bit = e.keyToValue(k.toLatin1().constData(), &ok);
                     if (!ok)
                         failAt(name, QLatin1String(p.name()),
-                               QStringLiteral("\"%1\" is no member of %2")
-                                   .arg(k, QLatin1String(e.name())));
+                               QStringLiteral("\"%1\" is no member of %2; its members are %3")
+                                   .arg(k, QLatin1String(e.name()), membersOf(e)));
                     bits |= bit;
                 }
                 return QVariant(bits);
@@ -409,8 +418,8 @@ private:
             const int value = e.keyToValue(v.toString().toLatin1().constData(), &ok);
             if (!ok)
                 failAt(name, QLatin1String(p.name()),
-                       QStringLiteral("\"%1\" is no member of %2")
-                           .arg(v.toString(), QLatin1String(e.name())));
+                       QStringLiteral("\"%1\" is no member of %2; its members are %3")
+                           .arg(v.toString(), QLatin1String(e.name()), membersOf(e)));
             return QVariant(value);
         }
 
@@ -473,7 +482,10 @@ private:
             if (!v.isString())
                 wrongType(name, p, v, QStringLiteral("the path of a picture"));
             QString why;
-            QImage image = readPicture(v.toString(), why);
+            const QString path = picturePath(name, p, v.toString());
+            QImage image = readPicture(path, why);
+            if (image.isNull() && v.toString().startsWith(QLatin1Char(':')))
+                why += resourceAdvice(v.toString());
             if (image.isNull()) {
                 // The window can do without a picture: it stays empty and
                 // the problem goes to whoever loads the design.
@@ -600,17 +612,179 @@ private:
         const EventType &type = eventRegistry()[d.property.metaType().id()];
         if (!d.value.isString() || d.value.toString().isEmpty())
             wrongType(d.componentName, d.property, d.value, QStringLiteral("a handler name"));
-        const QByteArray signature = d.value.toString().toLatin1() + '(' + type.signature + ')';
-        const QMetaObject *mo = m_root->metaObject();
+        const QByteArray slotName = d.value.toString().toLatin1();
+        const QByteArray signature = slotName + '(' + type.signature + ')';
+        const QMetaObject *mo =
+            m_options.handlerClass ? m_options.handlerClass : m_root->metaObject();
+        if (m_options.handlerClass == nullptr && !m_options.checkHandlers) {
+            if (m_options.uncheckedHandlers)
+                *m_options.uncheckedHandlers
+                    << QStringLiteral("%1.%2: %3")
+                           .arg(d.componentName, QLatin1String(d.property.name()),
+                                QLatin1String(signature));
+            return;
+        }
         const int index =
             mo->indexOfMethod(QMetaObject::normalizedSignature(signature).constData());
-        if (index < 0)
-            failAt(d.componentName, QLatin1String(d.property.name()),
-                   QStringLiteral("%1 has no handler %2")
-                       .arg(QLatin1String(mo->className()), QLatin1String(signature)));
-        if (!d.property.write(d.component, type.binder(m_root, mo->method(index))))
-            failAt(d.componentName, QLatin1String(d.property.name()),
-                   QStringLiteral("the handler could not be bound"));
+        const QString className = QLatin1String(mo->className());
+        const auto failHandler = [&](const QString &what) {
+            failAt(d.componentName, QLatin1String(d.property.name()), what);
+        };
+        if (index < 0) {
+            // A method of that name with other parameters, or none.
+            for (int i = 0; i < mo->methodCount(); ++i) {
+                const QMetaMethod m = mo->method(i);
+                if (m.name() == slotName)
+                    failHandler(QStringLiteral("%1::%2 takes the wrong parameters; a handler "
+                                               "of %3 is a public slot %4")
+                                    .arg(className, QLatin1String(m.methodSignature()),
+                                         QLatin1String(d.property.name()),
+                                         QLatin1String(signature)));
+            }
+            failHandler(QStringLiteral("%1 has no slot %2; declare it under \"public slots:\"")
+                            .arg(className, QLatin1String(signature)) +
+                        nearSlot(mo, QLatin1String(slotName), type.signature));
+        }
+        const QMetaMethod method = mo->method(index);
+        if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Public)
+            failHandler(QStringLiteral("%1::%2 is not a %3slot; declare it under \"public slots:\"")
+                            .arg(className, QLatin1String(method.methodSignature()),
+                                 method.methodType() == QMetaMethod::Slot
+                                     ? QStringLiteral("public ")
+                                     : QString()));
+        if (m_options.handlerClass)
+            return;
+        if (!d.property.write(d.component, type.binder(m_root, method)))
+            failHandler(QStringLiteral("the handler could not be bound"));
+    }
+
+    // "; did you mean "Title"?" for a name close to one of the class's
+    // design properties, else nothing.
+    static QString nearMiss(const QMetaObject *mo, const QString &key)
+    {
+        QStringList names;
+        for (int i = 0; i < mo->propertyCount(); ++i) {
+            const QMetaProperty p = mo->property(i);
+            if (p.isWritable() && p.enclosingMetaObject()->className()[0] != 'Q')
+                names << QLatin1String(p.name());
+        }
+        return nearest(names, key);
+    }
+
+    // The same among a form's public slots that take these parameters.
+    static QString nearSlot(const QMetaObject *mo, const QString &name,
+                            const QByteArray &parameters)
+    {
+        QStringList names;
+        for (int i = 0; i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            if (m.methodType() == QMetaMethod::Slot && m.access() == QMetaMethod::Public &&
+                m.parameterTypes().join(',') == QMetaObject::normalizedSignature(parameters))
+                names << QLatin1String(m.name());
+        }
+        return nearest(names, name);
+    }
+
+    // The candidate a slip of up to two letters (or of case) away from key.
+    static QString nearest(const QStringList &candidates, const QString &key)
+    {
+        QString best;
+        int bestDistance = 3;
+        for (const QString &candidate : candidates) {
+            const int distance =
+                candidate.compare(key, Qt::CaseInsensitive) == 0 ? 0 : editDistance(key, candidate);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = candidate;
+            }
+        }
+        if (best.isEmpty() || bestDistance * 3 > key.size())
+            return QString();
+        return QStringLiteral("; did you mean \"%1\"?").arg(best);
+    }
+
+    // Insertions, deletions, substitutions and swaps of neighbours needed to
+    // turn a into b.
+    static int editDistance(const QString &a, const QString &b)
+    {
+        const qsizetype n = a.size(), m = b.size();
+        QList<QList<int>> d(n + 1, QList<int>(m + 1));
+        for (qsizetype i = 0; i <= n; ++i)
+            d[i][0] = int(i);
+        for (qsizetype j = 0; j <= m; ++j)
+            d[0][j] = int(j);
+        for (qsizetype i = 1; i <= n; ++i) {
+            for (qsizetype j = 1; j <= m; ++j) {
+                const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+                if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                    d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+        return d[n][m];
+    }
+
+    static QString membersOf(const QMetaEnum &e)
+    {
+        QStringList keys;
+        for (int i = 0; i < e.keyCount(); ++i)
+            keys << QLatin1String(e.key(i));
+        return keys.join(QLatin1String(", "));
+    }
+
+    // The file to read a picture from: a resource path not compiled into the
+    // program is looked up in the .qrc files of the resource folder. A path
+    // on disk works, but only where that path exists.
+    QString picturePath(const QString &component, const QMetaProperty &p, const QString &path)
+    {
+        if (!path.startsWith(QLatin1Char(':'))) {
+            if (m_options.warnings)
+                *m_options.warnings
+                    << QStringLiteral("%1: %2\"%3\" is a path on disk, found only where that "
+                                      "path exists; list the file in a .qrc beside the design "
+                                      "and name it by its resource path (\":/prefix/%4\")")
+                           .arg(m_source, where(component, QLatin1String(p.name())), path,
+                                QFileInfo(path).fileName());
+            return path;
+        }
+        if (QFile::exists(path) || m_options.resourceFolder.isEmpty())
+            return path;
+        for (const QString &qrc : resourceFiles()) {
+            const QString file = ResourceFiles(qrc).value(path);
+            if (!file.isEmpty())
+                return file;
+        }
+        return path;
+    }
+
+    QStringList resourceFiles() const
+    {
+        if (m_options.resourceFolder.isEmpty())
+            return {};
+        const QDir folder(m_options.resourceFolder);
+        QStringList files;
+        for (const QString &name : folder.entryList({QStringLiteral("*.qrc")}, QDir::Files))
+            files << folder.filePath(name);
+        return files;
+    }
+
+    // What to do about a resource path that names no picture.
+    QString resourceAdvice(const QString &path) const
+    {
+        const QString name = path.section(QLatin1Char('/'), -1);
+        const QString prefix = path.mid(1).section(QLatin1Char('/'), 0, -2);
+        const QString entry = QStringLiteral("<qresource prefix=\"%1\"><file>%2</file>")
+                                  .arg(prefix.isEmpty() ? QStringLiteral("/") : prefix, name);
+        const QStringList qrcs = resourceFiles();
+        for (const QString &qrc : qrcs) {
+            const QString file = ResourceFiles(qrc).value(path);
+            if (!file.isEmpty())
+                return QStringLiteral("; %1 lists it as \"%2\"").arg(qrc, file);
+        }
+        if (!qrcs.isEmpty())
+            return QStringLiteral("; list it in %1 (%2)")
+                .arg(qrcs.join(QLatin1String(", ")), entry);
+        return QStringLiteral("; list it in a .qrc file compiled into the program (%1)").arg(entry);
     }
 
     // Font colours become the text colour of their components.
@@ -628,6 +802,7 @@ private:
 
     QObject *m_root;
     QString m_source;
+    DesignLoadOptions m_options;
     QHash<QString, QObject *> m_components;
     QList<QPointer<QObject>> m_created;
     QList<Deferred> m_references;
@@ -640,7 +815,56 @@ private:
 
 void RegisterComponentClass(const QByteArray &className, ComponentFactory factory)
 {
+    if (!classRegistry().contains(className))
+        classOrder().append(className);
     classRegistry().insert(className, std::move(factory));
+}
+
+QByteArray EventSignature(QMetaType type)
+{
+    registerPlatformClasses();
+    return eventRegistry().value(type.id()).signature;
+}
+
+QList<QByteArray> RegisteredComponentClasses()
+{
+    registerPlatformClasses();
+    return classOrder();
+}
+
+QObject *CreateComponent(const QByteArray &className, QObject *parent)
+{
+    registerPlatformClasses();
+    const ComponentFactory factory = classRegistry().value(className);
+    return factory ? factory(parent) : nullptr;
+}
+
+QHash<QString, QString> ResourceFiles(const QString &qrcFile)
+{
+    QHash<QString, QString> files;
+    QFile file(qrcFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return files;
+    const QDir folder = QFileInfo(qrcFile).absoluteDir();
+    QXmlStreamReader xml(&file);
+    QString prefix;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("qresource")) {
+            prefix = xml.attributes().value(QLatin1String("prefix")).toString();
+            if (!prefix.startsWith(QLatin1Char('/')))
+                prefix.prepend(QLatin1Char('/'));
+            if (!prefix.endsWith(QLatin1Char('/')))
+                prefix.append(QLatin1Char('/'));
+        } else if (xml.name() == QLatin1String("file")) {
+            const QString alias = xml.attributes().value(QLatin1String("alias")).toString();
+            const QString path = xml.readElementText().trimmed();
+            files.insert(QLatin1Char(':') + prefix + (alias.isEmpty() ? path : alias),
+                         QDir::cleanPath(folder.filePath(path)));
+        }
+    }
+    return files;
 }
 
 void RegisterEventType(QMetaType type, const QByteArray &signature, EventBinder binder)
@@ -648,10 +872,11 @@ void RegisterEventType(QMetaType type, const QByteArray &signature, EventBinder 
     eventRegistry().insert(type.id(), {signature, std::move(binder)});
 }
 
-QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString &sourceName)
+QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString &sourceName,
+                           const DesignLoadOptions &options)
 {
     registerPlatformClasses();
-    Loader loader(root, sourceName);
+    Loader loader(root, sourceName, options);
     try {
         loader.load(json);
     } catch (...) {
@@ -661,13 +886,16 @@ QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString 
     return loader.problems();
 }
 
-QStringList LoadDesign(QObject *root, const QString &fileName)
+QStringList LoadDesign(QObject *root, const QString &fileName, const DesignLoadOptions &options)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EDesignError(
             QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString()));
-    return LoadDesignData(root, file.readAll(), fileName);
+    DesignLoadOptions withFolder = options;
+    if (withFolder.resourceFolder.isEmpty() && !fileName.startsWith(QLatin1Char(':')))
+        withFolder.resourceFolder = QFileInfo(fileName).absolutePath();
+    return LoadDesignData(root, file.readAll(), fileName, withFolder);
 }
 
 QString PictureSource(const QImage &picture)

@@ -17,8 +17,14 @@ class TProbeForm : public TForm
 public:
     using TForm::TForm;
     QList<QObject *> clicks;
+    Q_INVOKABLE void ProbeInvokable(QObject *) {}
 public slots:
     void ProbeClick(QObject *Sender) { clicks << Sender; }
+    void ProbeNoSender() {}
+signals:
+    void ProbeSignal(QObject *Sender);
+private slots:
+    void ProbePrivate(QObject *) {}
 };
 
 // A component that records what the loader wrote and when.
@@ -134,7 +140,8 @@ private slots:
         QTest::addColumn<QStringList>("mentions");
 
         QTest::newRow("malformed JSON")
-            << QByteArray("{ \"class\": \"TProbeForm\", ") << QStringList{"malformed JSON"};
+            << QByteArray("{ \"class\": \"TProbeForm\",\n  \"name\" \"Form\" }")
+            << QStringList{"malformed JSON at line 2, column 10"};
         QTest::newRow("not an object") << QByteArray("[1, 2]") << QStringList{"JSON object"};
         QTest::newRow("wrong form class")
             << QByteArray(R"({"class": "TOtherForm", "name": "Form"})")
@@ -143,7 +150,13 @@ private slots:
                                        << QStringList{"\"X\"", "unknown class", "TNoSuchThing"};
         QTest::newRow("unknown property")
             << design(R"({"name": "X", "class": "TProbe", "properties": {"Lefty": 3}})")
-            << QStringList{"\"X\"", "\"Lefty\"", "unknown property"};
+            << QStringList{"\"X\"", "\"Lefty\"", "unknown property", "did you mean \"Left\"?"};
+        QTest::newRow("misspelt property")
+            << design(R"({"name": "X", "class": "TProbe", "properties": {"Cuont": 3}})")
+            << QStringList{"\"Cuont\"", "unknown property of TProbe; did you mean \"Count\"?"};
+        QTest::newRow("property far from any")
+            << design(R"({"name": "X", "class": "TProbe", "properties": {"Zebra": 3}})")
+            << QStringList{"\"Zebra\"", "unknown property of TProbe"};
         QTest::newRow("Qt-only property")
             << design(R"({"name": "X", "class": "TProbe", "properties": {"geometry": 3}})")
             << QStringList{"\"X\"", "\"geometry\"", "unknown property"};
@@ -161,11 +174,13 @@ private slots:
             << QStringList{"\"Visible\"", "true or false"};
         QTest::newRow("unknown enum member")
             << design(R"({"name": "X", "class": "TProbe", "properties": {"Align": "alMiddle"}})")
-            << QStringList{"\"Align\"", "alMiddle", "no member"};
+            << QStringList{"\"Align\"", "alMiddle", "no member",
+                           "its members are alNone, alTop, alBottom, alLeft, alRight, alClient"};
         QTest::newRow("unknown set member")
             << design(
                    R"({"name": "X", "class": "TProbe", "properties": {"Anchors": "[akLeft, akUp]"}})")
-            << QStringList{"\"Anchors\"", "akUp", "no member"};
+            << QStringList{"\"Anchors\"", "akUp", "no member",
+                           "its members are akLeft, akTop, akRight, akBottom"};
         QTest::newRow("set without brackets")
             << design(R"({"name": "X", "class": "TProbe", "properties": {"Anchors": "akLeft"}})")
             << QStringList{"\"Anchors\"", "[akLeft, akTop]"};
@@ -189,7 +204,28 @@ private slots:
         QTest::newRow("handler that names nothing")
             << design(
                    R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "NoSuchClick"}})")
-            << QStringList{"\"X\"", "\"OnClick\"", "NoSuchClick"};
+            << QStringList{"\"X\"", "\"OnClick\"", "TProbeForm has no slot NoSuchClick(QObject*)"};
+        QTest::newRow("misspelt handler")
+            << design(R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "ProbeClik"}})")
+            << QStringList{"\"OnClick\"", "TProbeForm has no slot ProbeClik(QObject*)",
+                           "did you mean \"ProbeClick\"?"};
+        QTest::newRow("handler without the sender")
+            << design(
+                   R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "ProbeNoSender"}})")
+            << QStringList{"\"OnClick\"", "ProbeNoSender() takes the wrong parameters",
+                           "ProbeNoSender(QObject*)"};
+        QTest::newRow("handler that is a signal")
+            << design(
+                   R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "ProbeSignal"}})")
+            << QStringList{"\"OnClick\"", "ProbeSignal(QObject*) is not a slot"};
+        QTest::newRow("handler that is only invokable")
+            << design(
+                   R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "ProbeInvokable"}})")
+            << QStringList{"\"OnClick\"", "ProbeInvokable(QObject*) is not a slot"};
+        QTest::newRow("handler that is a private slot")
+            << design(
+                   R"({"name": "X", "class": "TProbe", "properties": {"OnClick": "ProbePrivate"}})")
+            << QStringList{"\"OnClick\"", "ProbePrivate(QObject*) is not a public slot"};
         QTest::newRow("unknown parent")
             << design(R"({"name": "X", "class": "TProbe", "parent": "Ghost"})")
             << QStringList{"\"X\"", "Ghost"};
@@ -278,44 +314,77 @@ private slots:
         QVERIFY(board->picture().isNull());
     }
 
-    // The program's own loader: a broken main-window design stops with its
-    // message and a non-zero exit, so does one whose picture the program
-    // would warn about, and the real design loads.
-    void checkdesignExitCodes_data()
+    // Where a picture named by resource path comes from when it is not
+    // compiled in, what is said when it cannot be found, and the advice for a
+    // picture given as a path on disk. %DIR% is the design's folder.
+    void pictureAdvice_data()
     {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("stderrMentions");
-        QTest::newRow("broken") << QByteArray(R"({"class": "TMainForm", "name": "MainForm",
-            "components": [{"name": "BoardImage1", "class": "TBoardImage", "properties": {"Stretch": "yes"}}]})")
-                                << 2 << QString("\"BoardImage1\", property \"Stretch\"");
-        QTest::newRow("unreadable picture")
-            << QByteArray(R"({"class": "TMainForm", "name": "MainForm",
-            "components": [{"name": "BoardImage1", "class": "TBoardImage", "properties": {"Picture": ":/nowhere.jpg"}}]})")
-            << 2 << QString("\"BoardImage1\", property \"Picture\"");
-        QTest::newRow("real design") << QByteArray() << 0 << QString();
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QByteArray>("qrc"); // beside the design; null: none
+        QTest::addColumn<QString>("kind");   // "loads", "problem" or "warning"
+        QTest::addColumn<QStringList>("mentions");
+
+        const QByteArray listed = R"(<RCC><qresource prefix="/probe">
+            <file alias="board.jpg">photo/board.jpg</file></qresource></RCC>)";
+        const QByteArray other = R"(<RCC><qresource prefix="/probe">
+            <file>other.jpg</file></qresource></RCC>)";
+        QTest::newRow("resource found through the .qrc beside the design")
+            << ":/probe/board.jpg" << listed << "loads" << QStringList();
+        QTest::newRow("resource the .qrc beside does not list")
+            << ":/probe/missing.jpg" << other << "problem"
+            << QStringList{"no picture could be read", "list it in %DIR%/probe.qrc",
+                           "<qresource prefix=\"/probe\"><file>missing.jpg</file>"};
+        QTest::newRow("resource listed, file not there")
+            << ":/probe/other.jpg" << other << "problem"
+            << QStringList{"%DIR%/probe.qrc lists it as \"%DIR%/other.jpg\""};
+        QTest::newRow("resource without any .qrc")
+            << ":/probe/board.jpg" << QByteArray() << "problem"
+            << QStringList{"list it in a .qrc file compiled into the program",
+                           "<qresource prefix=\"/probe\"><file>board.jpg</file>"};
+        QTest::newRow("path on disk")
+            << "%DIR%/photo/board.jpg" << QByteArray() << "warning"
+            << QStringList{"component \"X\", property \"Picture\": \"%DIR%/photo/board.jpg\" "
+                           "is a path on disk",
+                           "\":/prefix/board.jpg\""};
     }
 
-    void checkdesignExitCodes()
+    void pictureAdvice()
     {
-        QFETCH(QByteArray, json);
-        QFETCH(int, exitCode);
-        QFETCH(QString, stderrMentions);
+        QFETCH(QString, picture);
+        QFETCH(QByteArray, qrc);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, mentions);
         QTemporaryDir dir;
-        QString file = SOURCE_DIR "/template/MainForm.json";
-        if (!json.isEmpty()) {
-            file = dir.filePath("design.json");
+        QVERIFY(QDir(dir.path()).mkdir("photo"));
+        QVERIFY(QFile::copy(SOURCE_DIR "/assets/board.jpg", dir.filePath("photo/board.jpg")));
+        if (!qrc.isNull()) {
+            QFile f(dir.filePath("probe.qrc"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(qrc);
+        }
+        const QString file = dir.filePath("design.json");
+        {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(json);
+            f.write(design(R"({"name": "X", "class": "TBoardImage", "properties": {"Picture": ")" +
+                           picture.replace("%DIR%", dir.path()).toUtf8() + R"("}})"));
         }
-        QProcess p;
-        p.start(BINARY_DIR "/tools/checkdesign", {file});
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), exitCode);
-        QVERIFY2(QString::fromLocal8Bit(p.readAllStandardError()).contains(stderrMentions),
-                 qPrintable(stderrMentions));
+        TProbeForm form;
+        QStringList warnings;
+        DesignLoadOptions options;
+        options.warnings = &warnings;
+        const QStringList problems = LoadDesign(&form, file, options);
+        auto *board = form.findChild<TBoardImage *>("X");
+        QVERIFY(board);
+        const QStringList said = kind == "problem" ? problems : warnings;
+        QCOMPARE(said.size(), kind == "loads" ? 0 : 1);
+        QCOMPARE(board->picture().isNull(), kind == "problem");
+        for (QString m : mentions) {
+            m.replace("%DIR%", dir.path());
+            QVERIFY2(said.first().contains(m), qPrintable(said.first() + " lacks " + m));
+        }
+        if (kind != "problem")
+            QCOMPARE(problems, QStringList());
     }
 };
 
