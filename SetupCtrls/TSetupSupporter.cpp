@@ -159,11 +159,17 @@ TLabel *TSetupSupporter::headerLabel() const
 
 THelpForm *TSetupSupporter::helpForm() const
 {
+    if (!m_helpForm && m_started)
+        if (TForm *main = mainForm())
+            const_cast<TSetupSupporter *>(this)->buildHelpForm(main);
     return m_helpForm;
 }
 
 TTechForm *TSetupSupporter::techForm() const
 {
+    if (!m_techForm && m_started)
+        if (TForm *main = mainForm())
+            const_cast<TSetupSupporter *>(this)->buildTechForm(main);
     return m_techForm;
 }
 
@@ -269,8 +275,9 @@ void TSetupSupporter::Start()
     label->show();
     m_headerLabel = label;
 
-    buildHelpForm(main);
-    buildTechForm(main);
+    // The instructions and support windows wait for their first use, which
+    // keeps their texts and fonts out of the program's start.
+    m_started = true;
 
     const bool found = m_onGetCardString ? startInstalledBoards(main) : true;
 
@@ -287,7 +294,7 @@ void TSetupSupporter::Start()
     UpdateTimer();
 }
 
-void TSetupSupporter::buildHelpForm(TForm *main)
+THelpForm *TSetupSupporter::buildHelpForm(TForm *main)
 {
     auto *form = new THelpForm(main);
     form->setObjectName(QStringLiteral("HelpForm"));
@@ -335,9 +342,10 @@ void TSetupSupporter::buildHelpForm(TForm *main)
     const double f = std::max(1.0, std::min(screen.height() / 450.0, screen.width() / 800.0));
     form->setClientWidth(Round(form->clientWidth() * f));
     form->setClientHeight(Round(form->clientHeight() * f));
+    return form;
 }
 
-void TSetupSupporter::buildTechForm(TForm *main)
+TTechForm *TSetupSupporter::buildTechForm(TForm *main)
 {
     auto *form = new TTechForm(main);
     form->setObjectName(QStringLiteral("TechForm"));
@@ -350,6 +358,7 @@ void TSetupSupporter::buildTechForm(TForm *main)
     memo->setPlainText(boxText(SupportText()));
     form->setTechMemo(memo);
     form->setCloseButton(close);
+    return form;
 }
 
 std::pair<TMemo *, TButton *> TSetupSupporter::buildMemoWindow(TForm *form, const QString &memoName,
@@ -457,8 +466,8 @@ void TSetupSupporter::UpdateTimer()
 void TSetupSupporter::TimerTick()
 {
     if (m_helpPending) {
-        if (m_helpForm)
-            m_helpForm->Show();
+        if (THelpForm *help = helpForm())
+            help->Show();
         m_helpPending = false;
         UpdateTimer();
     } else if (m_calibrating) {

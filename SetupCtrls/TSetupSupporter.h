@@ -113,6 +113,8 @@ public:
     bool calibrating() const { return m_calibrating; }
     bool timerActive() const { return m_timerId != 0; }
     TLabel *headerLabel() const;
+    // The instructions and support windows, built at their first use once
+    // Start has run; null before.
     THelpForm *helpForm() const;
     TTechForm *techForm() const;
     TPCIForm *pciForm() const;
@@ -138,8 +140,8 @@ private:
     };
 
     TForm *mainForm() const;
-    void buildHelpForm(TForm *main);
-    void buildTechForm(TForm *main);
+    THelpForm *buildHelpForm(TForm *main);
+    TTechForm *buildTechForm(TForm *main);
     bool startInstalledBoards(TForm *main);
     // The text box and Close button of the support and installed-boards windows,
     // and the window sized to them.
@@ -168,6 +170,7 @@ private:
     QObject *m_timerWindow = nullptr;
     int m_timerId = 0;
     QPointer<TLabel> m_headerLabel;
+    bool m_started = false;
     QPointer<THelpForm> m_helpForm;
     QPointer<TTechForm> m_techForm;
     QPointer<TPCIForm> m_pciForm;

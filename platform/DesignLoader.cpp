@@ -10,6 +10,7 @@
 #include "TMenu.h"
 #include "TNotifyEvent.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,16 +77,21 @@ bool jpegComplete(const QByteArray &d)
 // The picture at path, or a null image and why there is none.
 QImage readPicture(const QString &path, QString &why)
 {
-    QImageReader reader(path);
-    const QByteArray format = reader.format(); // empty once read
-    QImage image = reader.read();
+    QFile file(path);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    // A JPEG is named up front, which spares asking every image plugin.
+    const bool jpeg = data.startsWith("\xFF\xD8\xFF");
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, jpeg ? QByteArray("jpeg") : QByteArray());
+    QImage image = file.isOpen() ? reader.read() : QImage();
     if (image.isNull()) {
         why = QStringLiteral("no picture could be read from \"%1\": %2")
-                  .arg(path, reader.errorString());
+                  .arg(path, file.isOpen() ? reader.errorString() : file.errorString());
         return image;
     }
-    QFile file(path);
-    if (format == "jpeg" && file.open(QIODevice::ReadOnly) && !jpegComplete(file.readAll())) {
+    if (jpeg && !jpegComplete(data)) {
         why = QStringLiteral("the picture \"%1\" is cut short").arg(path);
         return {};
     }

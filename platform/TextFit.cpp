@@ -1,5 +1,7 @@
 #include "TextFit.h"
 
+#include "Fonts.h"
+
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -72,7 +74,7 @@ QString TextCutOff(const QWidget *w, const QWidget *window)
     const QRect area = textArea(w);
     const QString where = QString::fromLatin1(w->metaObject()->className()) + u' ' +
                           w->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\" (") +
-                          w->font().family() + u' ' + QFontInfo(w->font()).family() + u')';
+                          FontName(w->font()) + u' ' + QFontInfo(w->font()).family() + u')';
     if (need.width() > area.width() || need.height() > area.height())
         return where + QStringLiteral(": needs %1 x %2, has %3 x %4")
                            .arg(need.width())

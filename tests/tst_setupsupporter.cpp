@@ -652,7 +652,12 @@ private slots:
         QFETCH(QString, look);
         SetScreenSizeOverride(QSize(640, 480));
         startedProduct(window == "PCIForm");
-        auto *owner = window == "MainForm" ? form.get() : form->findChild<TForm *>(window);
+        TSetupSupporter *sup = product()->SetSup();
+        // The instructions and support windows are built when first asked for.
+        auto *owner = window == "MainForm"   ? form.get()
+                      : window == "HelpForm" ? sup->helpForm()
+                      : window == "TechForm" ? sup->techForm()
+                                             : form->findChild<TForm *>(window);
         QVERIFY(owner);
         auto *w = owner->findChild<QWidget *>(name);
         QVERIFY(w);
@@ -918,6 +923,7 @@ private slots:
 
         QCOMPARE(form->findChildren<TLabel *>("HeaderLabel").size(), 1);
         QCOMPARE(form->findChildren<THelpForm *>().size(), 1);
+        QVERIFY(sup->techForm());
         QCOMPARE(form->findChildren<TTechForm *>().size(), 1);
         QVERIFY(!sup->helpPending());
         QVERIFY(!sup->timerActive());

@@ -3,6 +3,7 @@
 // With --check FILE it prints nothing and fails when FILE differs from what it
 // would print.
 #include "DesignLoader.h"
+#include "Fonts.h"
 #include "SetupCtrls.h"
 #include "TColor.h"
 #include "TForm.h"
@@ -95,7 +96,7 @@ QString fontText(const QFont &f)
         style << QStringLiteral("\"fsBold\"");
     if (f.italic())
         style << QStringLiteral("\"fsItalic\"");
-    QString text = QStringLiteral("{\"Name\": \"%1\", %2").arg(f.families().value(0), size);
+    QString text = QStringLiteral("{\"Name\": \"%1\", %2").arg(FontName(f), size);
     if (!style.isEmpty())
         text += QStringLiteral(", \"Style\": [%1]").arg(style.join(QLatin1String(", ")));
     return text + QLatin1Char('}');
