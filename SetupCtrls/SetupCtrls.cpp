@@ -3,6 +3,7 @@
 #include "DesignLoader.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TDipSwitch.h"
 #include "TRadioPanel.h"
 #include "TSetupSupporter.h"
 #include "TThreeJumper.h"
@@ -60,6 +61,7 @@ void RegisterSetupCtrls()
     RegisterComponentClass<TRadioPanel>();
     RegisterComponentClass<TTwoJumper>();
     RegisterComponentClass<TThreeJumper>();
+    RegisterComponentClass<TDipSwitch>();
     RegisterComponentClass<TSetupSupporter>();
     registerSupporterEvents();
 }
