@@ -14,7 +14,8 @@ def on_event(event):
         source = event.source
         role, name = source.getRoleName(), source.name
         checked = source.getState().contains(pyatspi.STATE_CHECKED)
-    except Exception:  # the object went while the event was on its way
+    except Exception as error:  # the object went, or did not answer in time
+        print('%s|?|?|%d|%s' % (event.type, event.detail1, error), flush=True)
         return
     print('%s|%s|%s|%d|%s' % (event.type, role, name, event.detail1,
                               'checked' if checked else 'not checked'), flush=True)

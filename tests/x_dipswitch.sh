@@ -26,12 +26,21 @@ heard() {
         tail -n +$((mark + 1)) "$events" | grep -q -- "$1" && return 0
         sleep 0.1
     done
-    echo "events since the last step:" >&2
-    tail -n +$((mark + 1)) "$events" >&2
+    echo "events heard:" >&2
+    cat "$events" "$work/listener.log" >&2
     return 1
 }
 set_mark() { mark=$(wc -l <"$events"); }
 
+# The listener first: the program learns which events are listened to when
+# it starts.
+touch "$events"
+/usr/bin/python3 "$source_dir/tests/x_atspi_listen.py" >"$events" 2>"$work/listener.log" &
+listener=$!
+heard '^READY$' 20 || fail "the AT-SPI listener did not start"
+
+# The pointer away from the rings, so that no pop-up opens under it.
+xdotool mousemove 1270 1010
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$demoboard"
 main=$(xsession_wait_window '^Setup$' 20) || fail "the main window did not appear"
 xsession_wait_window '^Instructions for Settings utility$' 10 >/dev/null ||
@@ -42,14 +51,10 @@ xsession_wait_window '^AX-1608E Cards installed$' 10 >/dev/null &&
     wmctrl -c 'AX-1608E Cards installed'
 wait_gone '^AX-1608E Cards installed$' 5 || fail "the installed-boards window stayed"
 
-/usr/bin/python3 "$source_dir/tests/x_atspi_listen.py" >"$events" 2>"$work/listener.log" &
-listener=$!
-heard '^READY$' 20 || fail "the AT-SPI listener did not start"
-
 set_mark
 popup=$(menu_choose "$main" s a '^Base Address$') || fail "Settings > Base Address opened no pop-up"
-heard '^focus:|combo box|' || fail "the pop-up did not give the focus to the address list"
-step "Settings > Base Address: the focus on the address list"
+heard '^focus:|combo box|300h|' || fail "the pop-up did not give the focus to the address list"
+step "Settings > Base Address: the focus on the list, \"300h\""
 
 set_mark
 xdotool key Tab
