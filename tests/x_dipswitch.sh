@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a screen reader hears of the example board's base-address switches,
-# under a real X server with a window manager and through AT-SPI: Tab from the
-# address list reaches switch 1, Right moves to switch 2, Space and a click
-# flip a switch, each heard as the check box "switch N, LABEL" and its state.
+# under a real X server with a window manager and through AT-SPI: the pop-up
+# opens with the focus on the address list, Tab reaches switch 1, Right moves
+# to switch 2, Space and a click flip a switch, each heard as the check box
+# "switch N, LABEL" and its state.
 #   x_dipswitch.sh SETTINGS LOCATE SOURCE_DIR DEMOBOARD DRIVER_DIR
 set -u
 source_dir=$3 demoboard=$4
@@ -51,8 +52,17 @@ xsession_wait_window '^AX-1608E Cards installed$' 10 >/dev/null &&
     wmctrl -c 'AX-1608E Cards installed'
 wait_gone '^AX-1608E Cards installed$' 5 || fail "the installed-boards window stayed"
 
+# Settings > Base Address, pressed through AT-SPI as a screen reader
+# activates an entry (the menus from the keyboard are tst_demokeyboard's). The
+# program registers on the accessibility bus a little after its window shows.
 set_mark
-popup=$(menu_choose "$main" s a '^Base Address$') || fail "Settings > Base Address opened no pop-up"
+for i in $(seq 1 100); do
+    /usr/bin/python3 "$source_dir/tests/x_atspi_press.py" DemoBoard 'Base Address' \
+        2>"$work/press.log" && break
+    sleep 0.1
+done
+popup=$(xsession_wait_window '^Base Address$' 10) ||
+    fail "Settings > Base Address opened no pop-up: $(cat "$work/press.log")"
 heard '^focus:|combo box|300h|' || fail "the pop-up did not give the focus to the address list"
 step "Settings > Base Address: the focus on the list, \"300h\""
 
