@@ -330,25 +330,30 @@ private slots:
             plain.labels = {" ", " ", " ", " ", " "};
             return RenderDipSwitch(plain);
         }();
-        const QImage image = RenderDipSwitch(look);
-        const QString bankDifference = firstDifference(image.copy(0, 0, 70, 30), reference([&] {
-                                                           TDipSwitchLook bank = look;
-                                                           bank.height = 30;
-                                                           bank.labelHeight = 0;
-                                                           return bank;
-                                                       }()));
+        const QString bankDifference =
+            firstDifference(RenderDipSwitch(look).copy(0, 0, 70, 30), reference([&] {
+                                TDipSwitchLook bank = look;
+                                bank.height = 30;
+                                bank.labelHeight = 0;
+                                return bank;
+                            }()));
         QVERIFY2(bankDifference.isEmpty(), qPrintable(bankDifference));
         QImage strip(70, 14, QImage::Format_RGB32);
         strip.fill(look.background.toQColor());
         QCOMPARE(bare.copy(0, 30, 70, 14), strip);
+        // One label at a time: its ink lies within its own column.
         for (int i = 0; i < 5; ++i) {
+            TDipSwitchLook one = look;
+            one.labels = QStringList(5, QStringLiteral(" "));
+            one.labels[i] = look.labels.value(i);
+            const QImage labelled = RenderDipSwitch(one);
             QRect inked;
             for (int y = 30; y < 44; ++y)
                 for (int x = 0; x < 70; ++x)
-                    if (image.pixel(x, y) != bare.pixel(x, y) && x / 14 == i)
+                    if (labelled.pixel(x, y) != bare.pixel(x, y))
                         inked |= QRect(x, y, 1, 1);
             QVERIFY2(!inked.isEmpty(), qPrintable(QString::number(i)));
-            QVERIFY(QRect(i * 14, 30, 14, 14).contains(inked));
+            QVERIFY2(QRect(i * 14, 30, 14, 14).contains(inked), qPrintable(QString::number(i)));
         }
     }
 
