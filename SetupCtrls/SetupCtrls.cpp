@@ -3,6 +3,7 @@
 #include "DesignLoader.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TDipSwitch.h"
 #include "TRadioPanel.h"
 #include "TSetupSupporter.h"
 #include "TThreeJumper.h"
@@ -19,6 +20,7 @@ void RegisterSetupCtrls()
     RegisterComponentClass<TRadioPanel>();
     RegisterComponentClass<TTwoJumper>();
     RegisterComponentClass<TThreeJumper>();
+    RegisterComponentClass<TDipSwitch>();
     RegisterComponentClass<TSetupSupporter>();
     // The supporter's own handler types: slots of the form.
     RegisterEventType<TPCIEvent>("QObject*,int");

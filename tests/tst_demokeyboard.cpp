@@ -1,7 +1,7 @@
 // The example board without a mouse: every menu of rings opens its option by
 // its mnemonics, the two rings of one option share one window, the pop-up
-// without an option group gives the focus to Done, and calibration starts and
-// stops from the keyboard.
+// without an option group gives the focus to Done, the base address is set from
+// the list or the switches, and calibration starts and stops from the keyboard.
 
 #include "MessageBox.h"
 #include "OffscreenMain.h"
@@ -10,6 +10,7 @@
 #include "TButton.h"
 #include "TComboBox.h"
 #include "TDemoForm.h"
+#include "TDipSwitch.h"
 #include "TPopupForm.h"
 #include "TSetupSupporter.h"
 
@@ -75,6 +76,10 @@ private slots:
         QTest::newRow("Settings > Input Mode") << int(Qt::Key_S) << int(Qt::Key_M) << "Input Mode"
                                                << "ModeHighlight1"
                                                << "ModeBox";
+        QTest::newRow("Settings > Base Address")
+            << int(Qt::Key_S) << int(Qt::Key_A) << "Base Address"
+            << "AddressHighlight"
+            << "AddressBox";
         QTest::newRow("Options > Voltage Reference")
             << int(Qt::Key_O) << int(Qt::Key_V) << "Voltage Reference"
             << "RefHighlight"
@@ -118,6 +123,33 @@ private slots:
         for (QWidget *w : QApplication::topLevelWidgets())
             windows += w->isVisible() && w->windowTitle() == QLatin1String("Input Mode");
         QCOMPARE(windows, 1);
+    }
+
+    // The base address: the list opens on the switches' address, a new
+    // address sets the switches, and switches flipped from the keyboard
+    // choose the address they make.
+    void baseAddressFromTheKeyboard()
+    {
+        QVERIFY(showForm());
+        TPopupForm *popup = choose(Qt::Key_S, Qt::Key_A, QStringLiteral("Base Address"));
+        QVERIFY(popup);
+        QTRY_COMPARE(focusName(), QStringLiteral("AddressBox"));
+        auto *list = qobject_cast<TComboBox *>(QApplication::focusWidget());
+        auto *bank = form->findChild<TDipSwitch *>(QStringLiteral("AddressSwitch"));
+        QVERIFY(list && bank);
+        QCOMPARE(list->currentText(), QStringLiteral("300h"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), QStringLiteral("310h"));
+        QCOMPARE(bank->value(), 0b10001);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("AddressSwitch"));
+        QTest::keyClick(bank, Qt::Key_Space);
+        QCOMPARE(bank->value(), 0b10000);
+        QCOMPARE(list->currentText(), QStringLiteral("300h"));
+        QTest::keyClick(bank, Qt::Key_End);
+        QTest::keyClick(bank, Qt::Key_Space);
+        QCOMPARE(bank->value(), 0);
+        QCOMPARE(list->currentText(), QStringLiteral("200h"));
     }
 
     // Tab from the channel list reaches Start; Space starts calibration, the

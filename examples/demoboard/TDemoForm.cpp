@@ -2,11 +2,13 @@
 
 #include "Application.h"
 #include "DesignLoader.h"
+#include "DipSwitchSync.h"
 #include "JumperSync.h"
 #include "LLPELLDRV.h"
 #include "SetupCtrls.h"
 #include "TButton.h"
 #include "TComboBox.h"
+#include "TDipSwitch.h"
 #include "THelpForm.h"
 #include "TLabel.h"
 #include "TSetupSupporter.h"
@@ -119,6 +121,23 @@ void TDemoForm::ModeBoxChange(QObject *)
 void TDemoForm::ModeJumperClick(QObject *)
 {
     TwoPinJumperClicked(component<TComboBox>("ModeBox"), component<TTwoJumper>("ModeJumper"));
+}
+
+// The address list follows the switches, whatever was chosen before.
+void TDemoForm::AddressPanelEnter(QObject *)
+{
+    DipSwitchChanged(component<TComboBox>("AddressBox"), component<TDipSwitch>("AddressSwitch"));
+}
+
+void TDemoForm::AddressBoxChange(QObject *)
+{
+    DipSwitchListChanged(component<TComboBox>("AddressBox"),
+                         component<TDipSwitch>("AddressSwitch"));
+}
+
+void TDemoForm::AddressSwitchClick(QObject *)
+{
+    DipSwitchChanged(component<TComboBox>("AddressBox"), component<TDipSwitch>("AddressSwitch"));
 }
 
 void TDemoForm::CalStartClick(QObject *)

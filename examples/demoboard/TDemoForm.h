@@ -37,6 +37,9 @@ public slots:
     void ModePanelEnter(QObject *Sender);
     void ModeBoxChange(QObject *Sender);
     void ModeJumperClick(QObject *Sender);
+    void AddressPanelEnter(QObject *Sender);
+    void AddressBoxChange(QObject *Sender);
+    void AddressSwitchClick(QObject *Sender);
 
     void CalStartClick(QObject *Sender);
     void CalStopClick(QObject *Sender);

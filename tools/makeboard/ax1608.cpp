@@ -25,6 +25,7 @@ const QRectF kModeLowRect(330, 44, 30, 21);   // channels 0-3
 const QRectF kModeHighRect(330, 296, 30, 21); // channels 4-7, paired with 0-3
 const QRectF kRefRect(250, 150, 40, 40);
 const QRectF kCalRect(440, 120, 48, 48);
+const QRectF kAddressRect(236, 303, 52, 30); // the base-address switch
 
 // Parts whose positions several drawing functions share.
 constexpr qreal kAdcLeft = 128.0; // 28-pin converter
@@ -33,6 +34,9 @@ constexpr qreal kBufferLeft = 40.0;   // 74LS245 on the data bus
 constexpr qreal kCompareLeft = 136.0; // 74LS688, its pins over the address fingers
 constexpr qreal kBusRow = 318.0;
 const QPointF kSwitchCentre(262, kBusRow);
+// The base-address switch: A4 to A8, set to 300h (A8 on).
+const std::vector<bool> kSwitchOn = {false, false, false, false, true};
+const qreal kSwitchLeft = kSwitchCentre.x() - 4.0 * kSwitchOn.size();
 constexpr qreal kMuxLeft = 376.0;
 constexpr std::array<qreal, 2> kMuxRows = {100, 306};
 constexpr std::array<qreal, 2> kInputTops = {28, 228}; // first terminal of each block
@@ -105,8 +109,8 @@ const std::array<Label, 18> kLabels = {{
     // Designators of the parts that are not chips.
     {{kTerminalX, 12}, "TB1", 4.0},
     {{kTerminalX, 308}, "TB2", 4.0},
-    {{kSwitchCentre.x() + 22, kSwitchCentre.y() - 21}, "SW1", 4.4},
-    {{kSwitchCentre.x() - 10, kSwitchCentre.y() - 21}, "BASE", 3.4},
+    {{kAddressRect.right() - 4, kAddressRect.top() - 6}, "SW1", 4.4},
+    {{kAddressRect.left() + 16, kAddressRect.top() - 6}, "BASE", 3.4},
     {{kConverterModule.left() + 8, kConverterModule.bottom() + 9}, "PS1", 4.4},
     {{28, 28}, "X1", 4.4, -90},
     {{104, 12}, "R1", 3.8},
@@ -180,7 +184,7 @@ void drawBusTraces(QPainter &p, std::mt19937 &rng)
     // Comparator against the base-address switch.
     for (int i = 0; i < 5; ++i) {
         const qreal from = dipPinX(kCompareLeft, 9 - i);
-        const qreal to = dipPinX(kSwitchCentre.x() - 32, i);
+        const qreal to = dipPinX(kSwitchLeft, i);
         const qreal y = 299.0 - i * 4.0;
         drawTrace(
             p,
@@ -415,7 +419,7 @@ void drawSilkscreen(QPainter &p)
         silkDipOutline(p, dip.left, dip.row, dip.pins, rowSpan(dip));
         drawText(p, dip.label, QString::fromLatin1(dip.designator), 4.4, ink, dip.angle);
     }
-    silkDipOutline(p, kSwitchCentre.x() - 32, kSwitchCentre.y(), 16);
+    silkDipOutline(p, kSwitchLeft, kSwitchCentre.y(), 2 * int(kSwitchOn.size()));
     silkRect(p, kConverterModule.adjusted(-3, -3, 3, 3));
     silkRect(p, QRectF(34, 8, 44, 40));
     for (int i = 0; i < 8; ++i)
@@ -441,7 +445,7 @@ void drawCopper(QPainter &p, const BoardShape &shape)
 
     for (const Dip &dip : kDips)
         drawDipPads(p, dip.left, dip.row, dip.pins, rowSpan(dip));
-    drawDipPads(p, kSwitchCentre.x() - 32, kSwitchCentre.y(), 16);
+    drawDipPads(p, kSwitchLeft, kSwitchCentre.y(), 2 * int(kSwitchOn.size()));
     drawMountingHole(p, {18, 16});
     drawMountingHole(p, {536, 344});
 
@@ -461,8 +465,7 @@ void drawLowParts(QPainter &p)
                                                    QString::fromLatin1(dip.type),
                                                    QString::fromLatin1(dip.code));
     drawSticker(p, QRectF(48, 121, 36, 18), QStringLiteral("AX1608"), QStringLiteral("U10 V2.1"));
-    drawDipSwitch(p, kSwitchCentre, {true, false, true, true, false, false, false, true},
-                  QColor(178, 40, 36), QColor(70, 14, 12));
+    drawDipSwitch(p, kSwitchCentre, kSwitchOn, QColor(178, 40, 36), QColor(70, 14, 12));
 
     drawHeader(p, kRangeRect, 3, 1);
     drawJumperCap(p, kRangeRect, 3, 1);
