@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
-#include <cstdio>
 #include <exception>
+
+// What the program reports goes to the log as well as into a box, so that a
+// report nobody saw is still on record.
+Q_LOGGING_CATEGORY(lcReports, "settings.reports")
 
 namespace {
 
@@ -71,7 +75,7 @@ int RunProgram(int argc, char **argv, const char *program, const std::function<i
     try {
         return run();
     } catch (const EDesignError &error) {
-        std::fprintf(stderr, "%s: %s\n", program, qPrintable(error.message()));
+        qCCritical(lcReports).noquote().nospace() << program << ": " << error.message();
         // Where nobody can see a box, nobody could close it either.
         const QString platform = QGuiApplication::platformName();
         if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
@@ -83,7 +87,7 @@ int RunProgram(int argc, char **argv, const char *program, const std::function<i
 void HandleException()
 {
     const QString text = describeCurrentException();
-    std::fprintf(stderr, "%s\n", qPrintable(text));
+    qCCritical(lcReports).noquote() << text;
     // A failing report must not take the program down with it.
     try {
         MessageBox(text, reportCaption(), MB_OK | MB_ICONERROR);
@@ -99,7 +103,7 @@ void ReportLater(QObject *context, const QStringList &problems)
         context,
         [problems] {
             for (const QString &problem : problems) {
-                std::fprintf(stderr, "%s\n", qPrintable(problem));
+                qCWarning(lcReports).noquote() << problem;
                 Guarded([&] { MessageBox(problem, reportCaption(), MB_OK | MB_ICONWARNING); });
             }
         },
