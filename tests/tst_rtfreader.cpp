@@ -1,5 +1,6 @@
 #include "RtfReader.h"
 
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -219,39 +220,9 @@ private slots:
 
     void productText()
     {
-        const QByteArray rtf = QByteArrayLiteral(
-            R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-            R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
-            R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)"
-            "\r\n"
-            R"({\b Brenmar VX-7310 Series Settings Program}\par\par\fs24)"
-            "\r\n"
-            R"(This program will help you configure the option jumpers and settings associated )"
-            R"(with this product. You should have the product in-hand when first using this )"
-            R"(program.\par\par)"
-            "\r\n"
-            R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and )"
-            R"(switches.\par\par)"
-            "\r\n"
-            R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
-            R"(standard and optional features of the product family.\par\par)"
-            "\r\n"
-            R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that )"
-            R"(require actually controlling the hardware device. Run this settings program again )"
-            R"(once the card is installed. Repeat the {\cf1 setup circles} (using the same )"
-            R"(settings) to configure this program, then perform the {\cf3 calibration )"
-            R"(circles}.\par\par)"
-            "\r\n"
-            R"(Mouse over the highlight circles to see configuration or information popups for )"
-            R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle )"
-            R"(to make its popup remain on-screen. You can have all or as many of these popups )"
-            R"(onscreen at the same time as you desire.\par\par)"
-            "\r\n"
-            R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
-            R"(configuration options for each port are handled identically; this program only )"
-            R"(shows the setup once, but you need to perform this setup for each group of )"
-            R"(options on your device.\par\par)"
-            "\r\n}");
+        QFile fixture(QStringLiteral(SOURCE_DIR "/tests/fixtures/instructions.rtf"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray rtf = fixture.readAll();
         QTextDocument document;
         ReadRtf(rtf, &document);
 
@@ -283,6 +254,9 @@ private slots:
                            u"configuration options for each port are handled identically; this "
                            u"program only shows the setup once, but you need to perform this "
                            u"setup for each group of options on your device."),
+            QString(),
+            QStringLiteral("To see a list of VX-7310 cards installed, click \"Display VX-7310 "
+                           "Cards Installed\" under the File menu."),
             QString(),
             QString(),
         };

@@ -22,6 +22,7 @@
 #include "TSetupSupporter.h"
 #include "TTechForm.h"
 
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <memory>
@@ -31,41 +32,11 @@ namespace {
 
 // The instructions for Brenmar VX-7310 with MultiPort and a card handler: all
 // thirteen pieces, CR LF and trailing spaces as written.
-const QByteArray kFullInstructions =
-    R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-    R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
-    R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)"
-    "\r\n"
-    R"({\b Brenmar VX-7310 Series Settings Program}\par\par\fs24)"
-    "\r\n"
-    R"(This program will help you configure the option jumpers and settings associated with )"
-    R"(this product. You should have the product in-hand when first using this program.\par\par)"
-    "\r\n"
-    R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and )"
-    R"(switches.\par\par)"
-    "\r\n"
-    R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
-    R"(standard and optional features of the product family.\par\par)"
-    "\r\n"
-    R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require )"
-    R"(actually controlling the hardware device. Run this settings program again once the )"
-    R"(card is installed. Repeat the {\cf1 setup circles} (using the same settings) to )"
-    R"(configure this program, then perform the {\cf3 calibration circles}.\par\par)"
-    "\r\n"
-    R"(Mouse over the highlight circles to see configuration or information popups for )"
-    R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to )"
-    R"(make its popup remain on-screen. You can have all or as many of these popups onscreen )"
-    R"(at the same time as you desire.\par\par)"
-    "\r\n"
-    R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
-    R"(configuration options for each port are handled identically; this program only shows )"
-    R"(the setup once, but you need to perform this setup for each group of options on your )"
-    R"(device.\par\par)"
-    "\r\n"
-    R"(To see a list of VX-7310 cards installed, click "Display VX-7310 Cards Installed" )"
-    R"(under the File menu.\par\par)"
-    "\r\n"
-    "}";
+QByteArray fullInstructions()
+{
+    QFile fixture(QStringLiteral(SOURCE_DIR "/tests/fixtures/instructions.rtf"));
+    return fixture.open(QIODevice::ReadOnly) ? fixture.readAll() : QByteArray();
+}
 
 // What the product's instructions read as: no RTF code, one paragraph per line.
 const QString kProductInstructionsText = QStringLiteral(
@@ -332,7 +303,7 @@ private slots:
         sup.setCardNameA("VX-7310");
         sup.setMultiPort(true);
         sup.setOnGetCardString(TPCIEvent([](QObject *, int) { return QString(); }));
-        QCOMPARE(sup.InstructionsText(), kFullInstructions);
+        QCOMPARE(sup.InstructionsText(), fullInstructions());
     }
 
     void titleRule_data()
