@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 // Reached once when the first paint is complete. A run under callgrind with
 // --dump-before=FirstPaintDone counts the instructions up to here, whatever
@@ -31,10 +32,13 @@ public:
     QuitAfterPaint(int &argc, char **argv) : QApplication(OffscreenUnlessChosen(argc), argv) {}
 
     void watch(const QObject *widget) { m_watched = widget; }
+    // Ends after the first paint in the top-level window of this name instead,
+    // which may not exist yet.
+    void watchWindow(const QString &name) { m_watchedWindow = name; }
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (receiver == m_watched && event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && (receiver == m_watched || inWatchedWindow(receiver)))
             m_painted = true;
         ++m_depth;
         const bool handled = QApplication::notify(receiver, event);
@@ -47,7 +51,15 @@ public:
     }
 
 private:
+    bool inWatchedWindow(QObject *receiver) const
+    {
+        const auto *widget = qobject_cast<QWidget *>(receiver);
+        return widget && !m_watchedWindow.isEmpty() &&
+               widget->window()->objectName() == m_watchedWindow;
+    }
+
     const QObject *m_watched = nullptr;
+    QString m_watchedWindow;
     int m_depth = 0;
     bool m_painted = false;
     bool m_done = false;

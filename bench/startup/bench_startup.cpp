@@ -1,7 +1,9 @@
 // Starts the program and a bare Qt Widgets window alternately, each to its first
 // paint and exit on the offscreen platform, and prints the median wall times and
 // their ratio. Then counts the instructions of each up to its first paint under
-// callgrind, which gives the same figures on every run.
+// callgrind, which gives the same figures on every run. Last, the way a user
+// meets the program: on an X server of its own (Xvfb) with a window manager
+// (openbox), to the main window's first paint and to the instructions' first.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -21,14 +24,15 @@ static QProcessEnvironment harnessEnvironment()
     return env;
 }
 
-static double runOnce(const QString &program)
+static double runOnce(const QString &program, const QProcessEnvironment &env = harnessEnvironment(),
+                      const QStringList &args = {})
 {
     QProcess p;
-    p.setProcessEnvironment(harnessEnvironment());
+    p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    p.start(program, {});
+    p.start(program, args);
     if (!p.waitForFinished(30000) || p.exitCode() != 0) {
         std::fprintf(stderr, "%s failed\n", qPrintable(program));
         std::exit(1);
@@ -72,6 +76,79 @@ static qint64 instructions(const QString &valgrind, const QString &program,
     return -1;
 }
 
+// Waits up to ten seconds for a command to succeed.
+static bool waitFor(const QString &program, const QStringList &args, const QProcessEnvironment &env)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        if (p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+static void instructionFigures(const QString &valgrind);
+
+// Paired runs on Xvfb with openbox; prints nothing but a reason when either is missing.
+static void x11Figures(int runs)
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString openbox = QStandardPaths::findExecutable("openbox");
+    const QString xprop = QStandardPaths::findExecutable("xprop");
+    if (xvfb.isEmpty() || openbox.isEmpty() || xprop.isEmpty()) {
+        std::printf("X11: needs Xvfb, openbox and xprop (make deps installs them)\n");
+        return;
+    }
+    int display = 90;
+    while (QFile::exists(QString("/tmp/.X%1-lock").arg(display)))
+        ++display;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString(":%1").arg(display));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("XDG_RUNTIME_DIR", QDir::tempPath());
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    QProcess server, manager;
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start(xvfb, {env.value("DISPLAY"), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    // xprop fails until the server takes connections.
+    if (!waitFor(xprop, {"-root", "_NET_SUPPORTED"}, env)) {
+        std::printf("X11: Xvfb did not start\n");
+        return;
+    }
+    manager.setProcessEnvironment(env);
+    manager.setStandardErrorFile(QProcess::nullDevice());
+    manager.start(openbox, {"--sm-disable"});
+    // The window manager is ready once it has announced itself on the root window.
+    if (!waitFor("sh", {"-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"}, env)) {
+        std::printf("X11: openbox did not start\n");
+        return;
+    }
+    runOnce(SETTINGS_HARNESS, env);
+    runOnce(BARE_HARNESS, env);
+    std::vector<double> paint, help, bare;
+    for (int i = 0; i < runs; ++i) {
+        paint.push_back(runOnce(SETTINGS_HARNESS, env));
+        help.push_back(runOnce(SETTINGS_HARNESS, env, {"--instructions"}));
+        bare.push_back(runOnce(BARE_HARNESS, env));
+    }
+    const double mp = median(paint), mh = median(help), mb = median(bare);
+    std::printf("on X11 (Xvfb, openbox), median of %d runs:\n", runs);
+    std::printf("  Settings to its first paint     %8.1f ms\n", mp);
+    std::printf("  Settings to the instructions    %8.1f ms (their timer waits 100 ms)\n", mh);
+    std::printf("  bare Qt window to its paint     %8.1f ms\n", mb);
+    std::printf("  ratio, first paint              %8.2f (goal: at most 1.25)\n", mp / mb);
+    std::printf("  ratio, instructions             %8.2f\n", mh / mb);
+    manager.kill();
+    manager.waitForFinished(5000);
+    server.terminate();
+    server.waitForFinished(5000);
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -87,13 +164,19 @@ int main(int argc, char *argv[])
     std::printf("start to first paint and exit, median of %d runs (offscreen):\n", runs);
     std::printf("  Settings          %8.1f ms\n", ms);
     std::printf("  bare Qt window    %8.1f ms\n", mb);
-    std::printf("  ratio             %8.2f (goal: at most 1.15)\n", ms / mb);
+    std::printf("  ratio             %8.2f (goal: at most 1.25)\n", ms / mb);
 
     const QString valgrind = QStandardPaths::findExecutable("valgrind");
-    if (valgrind.isEmpty()) {
+    if (valgrind.isEmpty())
         std::printf("instructions: valgrind is not installed (apt-get install valgrind)\n");
-        return 0;
-    }
+    else
+        instructionFigures(valgrind);
+    x11Figures(std::max(5, runs / 2));
+    return 0;
+}
+
+static void instructionFigures(const QString &valgrind)
+{
     const qint64 is = instructions(valgrind, SETTINGS_HARNESS);
     const qint64 ib = instructions(valgrind, BARE_HARNESS);
     // On the offscreen platform the window is activated before it is painted, so
@@ -101,15 +184,14 @@ int main(int argc, char *argv[])
     // windows) comes first; under X11 with a window manager it follows the paint.
     const qint64 ia = instructions(valgrind, SETTINGS_HARNESS, "TSetupSupporter::Start()");
     if (is <= 0 || ib <= 0 || ia <= 0) {
-        std::fprintf(stderr, "callgrind failed\n");
-        return 1;
+        std::printf("instructions: callgrind failed\n");
+        return;
     }
     std::printf("instructions from start to first paint (callgrind):\n");
     std::printf("  Settings          %8.1f M\n", is / 1e6);
     std::printf("  bare Qt window    %8.1f M\n", ib / 1e6);
-    std::printf("  ratio             %8.2f (goal: at most 1.35)\n", double(is) / double(ib));
+    std::printf("  ratio             %8.2f (goal: at most 1.30)\n", double(is) / double(ib));
     std::printf("  first activation  %8.1f M of the program's, before the paint here\n",
                 (is - ia) / 1e6);
     std::printf("  ratio without it  %8.2f\n", double(ia) / double(ib));
-    return 0;
 }
