@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QMutex>
 #include <QPixmap>
 #include <QPointer>
 #include <QVarLengthArray>
@@ -30,6 +31,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 namespace {
@@ -75,7 +77,7 @@ bool jpegComplete(const QByteArray &d)
 }
 
 // The picture at path, or a null image and why there is none.
-QImage readPicture(const QString &path, QString &why)
+QImage decodePicture(const QString &path, QString &why)
 {
     QFile file(path);
     QByteArray data;
@@ -96,6 +98,54 @@ QImage readPicture(const QString &path, QString &why)
         return {};
     }
     return image;
+}
+
+// Pictures whose decoding PrefetchDesignPictures started, by path.
+struct Prefetched
+{
+    QImage image;
+    QString why;
+};
+QMutex prefetchLock;
+QHash<QString, std::shared_future<Prefetched>> &prefetched()
+{
+    static QHash<QString, std::shared_future<Prefetched>> pictures;
+    return pictures;
+}
+
+QImage readPicture(const QString &path, QString &why)
+{
+    std::shared_future<Prefetched> pending;
+    {
+        QMutexLocker locker(&prefetchLock);
+        pending = prefetched().take(path);
+    }
+    if (pending.valid()) {
+        const Prefetched &picture = pending.get();
+        why = picture.why;
+        return picture.image;
+    }
+    return decodePicture(path, why);
+}
+
+void collectResourcePictures(const QJsonValue &v, QStringList &paths)
+{
+    if (v.isObject()) {
+        for (const QJsonValue &member : v.toObject())
+            collectResourcePictures(member, paths);
+    } else if (v.isArray()) {
+        for (const QJsonValue &item : v.toArray())
+            collectResourcePictures(item, paths);
+    } else if (v.isString()) {
+        const QString text = v.toString();
+        static const QStringList suffixes = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+                                             QStringLiteral(".png"), QStringLiteral(".bmp")};
+        if (text.startsWith(QLatin1String(":/")) &&
+            std::any_of(suffixes.begin(), suffixes.end(), [&](const QString &suffix) {
+                return text.endsWith(suffix, Qt::CaseInsensitive);
+            }))
+            paths << text;
+    }
 }
 
 struct EventType
@@ -902,6 +952,25 @@ QStringList LoadDesign(QObject *root, const QString &fileName, const DesignLoadO
     if (withFolder.resourceFolder.isEmpty() && !fileName.startsWith(QLatin1Char(':')))
         withFolder.resourceFolder = QFileInfo(fileName).absolutePath();
     return LoadDesignData(root, file.readAll(), fileName, withFolder);
+}
+
+void PrefetchDesignPictures(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return; // LoadDesign reports it
+    QStringList paths;
+    collectResourcePictures(QJsonDocument::fromJson(file.readAll()).object(), paths);
+    QMutexLocker locker(&prefetchLock);
+    for (const QString &path : std::as_const(paths)) {
+        if (prefetched().contains(path))
+            continue;
+        prefetched().insert(path, std::async(std::launch::async, [path] {
+                                      Prefetched picture;
+                                      picture.image = decodePicture(path, picture.why);
+                                      return picture;
+                                  }).share());
+    }
 }
 
 QString PictureSource(const QImage &picture)

@@ -140,6 +140,12 @@ struct DesignLoadOptions
 
 QStringList LoadDesign(QObject *root, const QString &fileName,
                        const DesignLoadOptions &options = {});
+
+// Starts decoding the compiled-in pictures a design file names, each on a
+// thread of its own, so that the decoding overlaps what comes before
+// LoadDesign; LoadDesign then takes the pictures from there. The result is the
+// same as without it.
+void PrefetchDesignPictures(const QString &fileName);
 QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString &sourceName,
                            const DesignLoadOptions &options = {});
 

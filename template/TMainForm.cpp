@@ -19,11 +19,20 @@ static void initResources()
     Q_INIT_RESOURCE(template);
 }
 
-TMainForm::TMainForm(QWidget *parent) : TMainForm(designFile(), parent) {}
-
-TMainForm::TMainForm(const QString &designFile, QWidget *parent) : TForm(parent)
+// Runs before the form itself is built: the photograph then decodes while the
+// window and its fonts are set up.
+static QWidget *startReadingDesign(const QString &designFile, QWidget *parent)
 {
     initResources();
+    PrefetchDesignPictures(designFile);
+    return parent;
+}
+
+TMainForm::TMainForm(QWidget *parent) : TMainForm(designFile(), parent) {}
+
+TMainForm::TMainForm(const QString &designFile, QWidget *parent)
+    : TForm(startReadingDesign(designFile, parent))
+{
     RegisterSetupCtrls();
     ReportLater(this, LoadDesign(this, designFile));
     for (QObject *c : findChildren<QObject *>()) {

@@ -23,9 +23,17 @@ static void initResources()
     Q_INIT_RESOURCE(demoboard);
 }
 
-TDemoForm::TDemoForm(QWidget *parent) : TForm(parent)
+// Runs before the form itself is built: the photograph then decodes while the
+// window and its fonts are set up.
+static QWidget *startReadingDesign(const QString &designFile, QWidget *parent)
 {
     initResources();
+    PrefetchDesignPictures(designFile);
+    return parent;
+}
+
+TDemoForm::TDemoForm(QWidget *parent) : TForm(startReadingDesign(designFile(), parent))
+{
     RegisterSetupCtrls();
     ReportLater(this, LoadDesign(this, designFile()));
     // The calibration group: the channel list, its Start/Stop button and the
