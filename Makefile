@@ -11,7 +11,8 @@ JOBS ?= $(shell nproc)
 # Debian packages the build, the tests and the screenshots need.
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
             xvfb xauth xdotool openbox x11-utils wmctrl imagemagick fonts-dejavu-core fonts-urw-base35 fonts-dejavu-extra \
-            desktop-file-utils appstream dpkg-dev weston xwayland qt6-wayland
+            desktop-file-utils appstream dpkg-dev weston xwayland qt6-wayland \
+            dbus at-spi2-core python3-pyatspi
 
 .PHONY: all deps configure build run test package sanitize fuzz screenshots clean
 

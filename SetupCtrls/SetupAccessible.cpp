@@ -275,6 +275,14 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // The focus lies with the place the cap sits on.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        return s;
+    }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
