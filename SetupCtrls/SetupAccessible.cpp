@@ -379,12 +379,14 @@ void SetupAccessible::CapMoved(TJumper *jumper, int before)
     if (!listened())
         return;
     if (auto *three = qobject_cast<TThreeJumper *>(jumper)) {
-        // The place left is unchecked; the place taken is checked and, when
-        // the jumper has the focus, focused, so the new place is read out.
+        // With the focus on the jumper, the focus moves first to the place
+        // taken, so a screen reader reads that place out rather than the
+        // place left ("not selected"). Then the place left is unchecked and
+        // the place taken checked.
         const int now = JumperPlaces::indexOf(three->jumperState());
-        sendCheckedChange(jumper, JumperPlaces::indexOf(TJumperState(before)));
         if (jumper->hasFocus())
             sendFocus(jumper, now);
+        sendCheckedChange(jumper, JumperPlaces::indexOf(TJumperState(before)));
         sendCheckedChange(jumper, now);
         return;
     }

@@ -586,7 +586,7 @@ private slots:
         QVERIFY(iface->child(1)->state().focused);
         events.log.clear();
         QTest::keyClick(jumper, Qt::Key_Space);
-        QCOMPARE(events.log, (QStringList{"checked changed on place 1", "focus on place 0",
+        QCOMPARE(events.log, (QStringList{"focus on place 0", "checked changed on place 1",
                                           "checked changed on place 0"}));
         QCOMPARE(iface->focusChild(), iface->child(0));
     }
