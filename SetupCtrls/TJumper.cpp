@@ -17,6 +17,13 @@
 
 namespace {
 
+// How far the outer pins' centres lie from the ends of an unturned drawing
+// of width W, less one; the pin radius is taken from it too.
+int pinStep(int pins, int W)
+{
+    return pins == 2 ? Round(W / 3.5) : Round((W - 2) / 4.5);
+}
+
 QImage renderUnturned(const TJumperLook &look)
 {
     // Vertical orientations draw in the exchanged size and are turned afterwards.
@@ -45,7 +52,7 @@ QImage renderUnturned(const TJumperLook &look)
     int px = 0;
     int r = 0;
     if (look.pins == 2) {
-        const int a = Round(W / 3.5);
+        const int a = pinStep(2, W);
         px = a + 1;
         r = std::min(a / 3, Round(H / 4.0));
         if (look.closed) {
@@ -56,7 +63,7 @@ QImage renderUnturned(const TJumperLook &look)
             canvas.RoundRect(1, 1, W - 1, H - 1, corner, corner);
         }
     } else {
-        const int a = Round((W - 2) / 4.5);
+        const int a = pinStep(3, W);
         px = a + 1;
         r = std::min(a / 3, Round((H - 2) / 4.0));
         cx = W / 2;
@@ -300,7 +307,7 @@ QPair<QPoint, QPoint> TJumper::endPins() const
     const int H = vertical ? width() : height();
     TJumperLook drawn;
     fillLook(drawn);
-    const int px = drawn.pins == 2 ? Round(W / 3.5) + 1 : Round((W - 2) / 4.5) + 1;
+    const int px = pinStep(drawn.pins, W) + 1;
     const int cy = H / 2;
     auto turned = [&](int i, int j) {
         switch (m_orientation) {
