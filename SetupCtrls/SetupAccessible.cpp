@@ -17,9 +17,10 @@
 
 namespace {
 
-// The hidden child of a two-pin jumper that speaks its new state in words
-// ("IRQT jumper, closed"): a screen reader reads out a notification shown.
-const QLatin1String kNoticeName("JumperNotice");
+// The hidden child of a two-pin jumper or an option group that speaks a
+// change in words ("IRQT jumper, closed", "Software Enabled"): a screen
+// reader reads out a notification shown.
+const QLatin1String kNoticeName("Notice");
 // The hidden label that names an option group's list.
 const QLatin1String kListLabelName("ListLabel");
 
@@ -328,6 +329,20 @@ void sendCheckedChange(TJumper *jumper, int child)
     send(&event);
 }
 
+// Shows the words as a notification of the owner's hidden notice.
+void notify(QWidget *owner, const QString &words)
+{
+    auto *notice = owner->findChild<QWidget *>(kNoticeName, Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new QWidget(owner);
+        notice->setObjectName(kNoticeName);
+        notice->hide();
+    }
+    notice->setAccessibleName(words);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    send(&shown);
+}
+
 void sendFocus(TJumper *jumper, int child)
 {
     QAccessibleEvent event(jumper, QAccessible::Focus);
@@ -363,7 +378,8 @@ QAccessibleInterface *SetupAccessible::Create(const QString &className, QObject 
     if (className == QLatin1String("QWidget")) {
         if (TForm::formOfClientArea(widget))
             return new ClientArea(widget);
-        if (widget->objectName() == kNoticeName && qobject_cast<TJumper *>(widget->parent()))
+        if (widget->objectName() == kNoticeName &&
+            (qobject_cast<TJumper *>(widget->parent()) || exactCast<TRadioPanel>(widget->parent())))
             return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     return nullptr;
@@ -391,15 +407,7 @@ void SetupAccessible::CapMoved(TJumper *jumper, int before)
         return;
     }
     sendCheckedChange(jumper, -1);
-    auto *notice = jumper->findChild<QWidget *>(kNoticeName, Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new QWidget(jumper);
-        notice->setObjectName(kNoticeName);
-        notice->hide();
-    }
-    notice->setAccessibleName(jumper->SpokenName() + QStringLiteral(", ") + jumper->StateWords());
-    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-    send(&shown);
+    notify(jumper, jumper->SpokenName() + QStringLiteral(", ") + jumper->StateWords());
 }
 
 void SetupAccessible::JumperFocused(TJumper *jumper)
@@ -434,6 +442,13 @@ void SetupAccessible::PanelHosted(TRadioPanel *panel)
     label->setObjectName(kListLabelName);
     label->hide();
     label->setBuddy(list);
+    // Qt's bridge gives a screen reader no way to read a list's new entry
+    // (it has no selection to read, and a change of name is not spoken), so
+    // an entry chosen from the keyboard is told as a notification.
+    QObject::connect(list, &QComboBox::currentIndexChanged, panel, [panel, list] {
+        if (list->hasFocus() && listened())
+            notify(panel, list->currentText());
+    });
 }
 
 SetupAccessible::SetupAccessible(QWidget *widget, QAccessible::Role role)

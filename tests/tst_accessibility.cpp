@@ -4,6 +4,7 @@
 // the title and the instructions are readable text.
 
 #include "OffscreenMain.h"
+#include "SetupAccessible.h"
 #include "ShownProduct.h"
 #include "TBoardHighlight.h"
 #include "TComboBox.h"
@@ -211,6 +212,45 @@ private slots:
 
         QCOMPARE(iface->text(QAccessible::Description), cap);
         QCOMPARE(box->itemIndex(), index);
+    }
+
+    // An entry chosen from the keyboard in a focused list is told in words,
+    // as a notification: Qt's bridge gives a screen reader nothing else to
+    // read it by. A two-pin jumper the list switches tells its new state.
+    void listChoiceIsTold_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("Buffer Enabling") << "BENHighlight"
+                                         << "ClockBox" << QStringList{"Software Enabled"};
+        QTest::newRow("Timer Interrupt")
+            << "IRQTHighlight"
+            << "IRQTBox" << QStringList{"Enabled", "IRQT jumper, closed"};
+    }
+
+    void listChoiceIsTold()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, list);
+        QFETCH(QStringList, told);
+        QVERIFY(showForm());
+        auto *ring = form->findChild<TBoardHighlight *>(highlight);
+        ring->OpenPinned();
+        auto *box = form->findChild<TComboBox *>(list);
+        QVERIFY(box);
+        QTRY_VERIFY(box->hasFocus());
+        static QStringList notices;
+        notices.clear();
+        SetupAccessible::setUpdateHandler([](QAccessibleEvent *event) {
+            QAccessibleInterface *iface = event->accessibleInterface();
+            if (event->type() == QAccessible::ObjectShow && iface &&
+                iface->role() == QAccessible::Notification)
+                notices << iface->text(QAccessible::Name);
+        });
+        QTest::keyClick(box, Qt::Key_Down);
+        SetupAccessible::setUpdateHandler(nullptr);
+        QCOMPARE(notices, told);
     }
 
     // The title across the main window and the instructions window's heading

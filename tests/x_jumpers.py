@@ -1,7 +1,7 @@
 """What a screen reader meets on the jumpers of the running program.
 
 The tour opens "Buffer Enabling" with the focus on its list, labelled with
-its option; Tab reaches the upright three-pin jumper at the place its cap sits
+its option, whose entries chosen with the arrow keys are told; Tab reaches the upright three-pin jumper at the place its cap sits
 on ("cap on BEN"), and Space moves the cap and the focus to "cap on TST". The
 ring "Timer Interrupt", pressed as a screen reader presses it, opens its
 pop-up; Tab reaches the check box "IRQT jumper", and Space checks it and shows
@@ -45,6 +45,15 @@ def check():
     if parked is not None:
         fail("the main window's tree holds a parked option group's list %s" % atspi.describe(parked))
     step("no parked option group is in the main window's tree")
+
+    # Arrow keys in the list: each entry chosen is told as a notification.
+    for arrow, entry in (("Down", "Software Enabled"), ("Up", "Always Enabled")):
+        events.clear()
+        key(arrow)
+        events.wait_for(lambda e: e.type == "object:state-changed:showing" and e.detail1 == 1
+                        and e.role == "notification" and e.name == entry,
+                        '%s in the list tells "%s"' % (arrow, entry))
+    step("arrow keys in the list tell the entry chosen")
 
     # Tab: the three-pin jumper, at the place its cap sits on.
     events.clear()
