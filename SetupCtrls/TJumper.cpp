@@ -9,11 +9,20 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTransform>
 #include <algorithm>
 
 namespace {
+
+// How far the outer pins' centres lie from the ends of an unturned drawing
+// of width W, less one; the pin radius is taken from it too.
+int pinStep(int pins, int W)
+{
+    return pins == 2 ? Round(W / 3.5) : Round((W - 2) / 4.5);
+}
 
 QImage renderUnturned(const TJumperLook &look)
 {
@@ -43,7 +52,7 @@ QImage renderUnturned(const TJumperLook &look)
     int px = 0;
     int r = 0;
     if (look.pins == 2) {
-        const int a = Round(W / 3.5);
+        const int a = pinStep(2, W);
         px = a + 1;
         r = std::min(a / 3, Round(H / 4.0));
         if (look.closed) {
@@ -54,7 +63,7 @@ QImage renderUnturned(const TJumperLook &look)
             canvas.RoundRect(1, 1, W - 1, H - 1, corner, corner);
         }
     } else {
-        const int a = Round((W - 2) / 4.5);
+        const int a = pinStep(3, W);
         px = a + 1;
         r = std::min(a / 3, Round((H - 2) / 4.0));
         cx = W / 2;
@@ -135,21 +144,44 @@ QImage RenderJumper(const TJumperLook &look)
     return image;
 }
 
-TJumper::TJumper(QWidget *parent) : TControl(parent)
+TJumper::TJumper(QWidget *parent) : QAbstractButton(parent)
 {
     // Tab reaches the drawing; a click leaves the focus where it was, as it
     // always did.
     setFocusPolicy(Qt::TabFocus);
     SetupAccessible::Install();
+    connect(this, &QAbstractButton::clicked, this, [this] { Guarded([this] { Click(); }); });
+}
+
+void TJumper::Click()
+{
+    // The click handler may move the cap on (a three-pin jumper whose cap a
+    // click took off gets it back); assistive technology hears where it ends.
+    {
+        const QScopedValueRollback<bool> clicking(m_clicking, true);
+        Switch();
+        if (m_onClick)
+            m_onClick(this);
+    }
+    if (!m_clicking)
+        Announce();
 }
 
 void TJumper::StateChanged()
 {
     update();
-    QAccessibleValueChangeEvent value(this, StateWords());
-    QAccessible::updateAccessibility(&value);
-    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    if (!m_clicking)
+        Announce();
+}
+
+void TJumper::Announce()
+{
+    const int now = capPosition();
+    if (now == m_announced)
+        return;
+    const int before = m_announced;
+    m_announced = now;
+    SetupAccessible::CapMoved(this, before);
 }
 
 void TJumper::setBaseColor(TColor color)
@@ -239,15 +271,80 @@ void TJumper::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, RenderJumper(look()));
 }
 
+bool TJumper::event(QEvent *event)
+{
+    // The hint shows as a tooltip only while ShowHint is set.
+    if (event->type() == QEvent::ToolTip && !m_showHint) {
+        event->ignore();
+        return true;
+    }
+    return QAbstractButton::event(event);
+}
+
 void TJumper::keyPressEvent(QKeyEvent *event)
 {
-    // Space switches the drawing as a click does; holding it down does not
-    // keep switching.
+    // Space (alone) switches the drawing as a click does; every other key,
+    // arrows included, goes on to the parent as it always did.
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        if (!event->isAutoRepeat())
-            Guarded([this] { Click(); });
+        QAbstractButton::keyPressEvent(event);
         return;
     }
-    TControl::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
+}
+
+void TJumper::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    SetupAccessible::JumperFocused(this);
+}
+
+QPair<QPoint, QPoint> TJumper::endPins() const
+{
+    // The pins lie on the middle line of the unturned drawing, the outer two
+    // at px from either end, as the paint places them.
+    const bool vertical = IsVertical(m_orientation);
+    const int W = vertical ? height() : width();
+    const int H = vertical ? width() : height();
+    TJumperLook drawn;
+    fillLook(drawn);
+    const int px = pinStep(drawn.pins, W) + 1;
+    const int cy = H / 2;
+    auto turned = [&](int i, int j) {
+        switch (m_orientation) {
+        case otUp:
+            break;
+        case otDown:
+            return QPoint(W - 1 - i, H - 1 - j);
+        case otLeft:
+            return QPoint(j, W - 1 - i);
+        case otRight:
+            return QPoint(H - 1 - j, i);
+        }
+        return QPoint(i, j);
+    };
+    return {pos() + turned(px, cy), pos() + turned(W - px, cy)};
+}
+
+QString TJumper::labelAt(QPoint pin, QPoint otherEnd) const
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return {};
+    auto distance = [](QPoint a, QPoint b) { return (a - b).manhattanLength(); };
+    const QLabel *nearest = nullptr;
+    for (const QObject *child : parent->children()) {
+        const auto *label = qobject_cast<const QLabel *>(child);
+        if (!label || label->isHidden() || label->text().isEmpty())
+            continue;
+        const QPoint centre = label->geometry().center();
+        if (distance(centre, pin) > distance(centre, otherEnd))
+            continue;
+        if (!nearest || distance(centre, pin) < distance(nearest->geometry().center(), pin))
+            nearest = label;
+    }
+    if (!nearest)
+        return {};
+    QString text = nearest->text();
+    text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&')).simplified();
 }

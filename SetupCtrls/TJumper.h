@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Controls.h"
 #include "JumperTypes.h"
 #include "TColor.h"
-#include "TControl.h"
+#include "TNotifyEvent.h"
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QPair>
 
 // Everything a jumper drawing depends on.
 struct TJumperLook
@@ -30,15 +33,41 @@ QImage RenderJumper(const TJumperLook &look);
 // Turns an unturned drawing to the orientation (otUp keeps it as it is).
 QImage TurnJumperDrawing(const QImage &drawing, TOrientationType orientation);
 
-// What both jumper drawings share: colours, orientation, border and painting.
-// The concrete classes declare the design properties in their own order.
-// Tab reaches a drawing, and Space then does what a click does.
-class TJumper : public TControl
+// What both jumper drawings share: colours, orientation, border and painting,
+// and the words a screen reader says of them. The concrete classes declare
+// the design properties in their own order. A drawing is a button: Tab
+// reaches it, and a click or Space switches it; a click leaves the focus
+// where it was.
+class TJumper : public QAbstractButton, public TControlBounds<TJumper>
 {
     Q_OBJECT
+    Q_PROPERTY(int Left READ x WRITE setLeft)
+    Q_PROPERTY(int Top READ y WRITE setTop)
+    Q_PROPERTY(int Width READ width WRITE setWidth)
+    Q_PROPERTY(int Height READ height WRITE setHeight)
+    Q_PROPERTY(Controls::TAlign Align READ align WRITE setAlign)
+    Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
+    Q_PROPERTY(bool ShowHint READ showHint WRITE setShowHint)
+    Q_PROPERTY(bool ParentShowHint READ parentShowHint WRITE setParentShowHint)
+    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
+    Q_PROPERTY(TNotifyEvent OnClick READ onClick WRITE setOnClick)
 
 public:
     explicit TJumper(QWidget *parent = nullptr);
+
+    TAlign align() const { return ControlAlign(this); }
+    void setAlign(TAlign align) { SetControlAlign(this, align); }
+    bool showHint() const { return m_showHint; }
+    void setShowHint(bool value) { m_showHint = value; }
+    bool parentShowHint() const { return m_parentShowHint; }
+    void setParentShowHint(bool value) { m_parentShowHint = value; }
+    TNotifyEvent onClick() const { return m_onClick; }
+    void setOnClick(const TNotifyEvent &handler) { m_onClick = handler; }
+
+    // A click as the user makes it: switches the drawing, then runs OnClick.
+    void Click();
 
     TColor baseColor() const { return m_baseColor; }
     void setBaseColor(TColor color);
@@ -57,25 +86,52 @@ public:
     // The colour behind the header: an option-group panel's colour, else button face.
     TColor backgroundColor() const;
     TJumperLook look() const;
-    // Where the cap sits, in words: what a screen reader says of the drawing.
+
+    // Where the cap sits, as a number the concrete class defines: 0 or 1
+    // (closed) for two pins, the TJumperState for three.
+    virtual int capPosition() const = 0;
+    // The centres of the two end pins in the parent's coordinates, after the
+    // turn: the one drawn on the left first.
+    QPair<QPoint, QPoint> endPins() const;
+    // The text of the label printed beside a pin: the nearest label among the
+    // jumper's siblings, if it is nearer to that pin than to the other end.
+    // Empty when there is none.
+    QString labelAt(QPoint pin, QPoint otherEnd) const;
+    // What a screen reader calls the drawing: "IRQT jumper", "TST/BEN jumper",
+    // from the labels beside it; "Jumper" when it has none.
+    virtual QString SpokenName() const = 0;
+    // Where the cap sits, in words: "closed", "cap on BEN".
     virtual QString StateWords() const = 0;
 
 protected:
     virtual void fillLook(TJumperLook &look) const = 0;
-    // Repaints and tells assistive technology the drawing changed.
+    // What a click changes, before OnClick runs.
+    virtual void Switch() = 0;
+    // Repaints, and tells assistive technology where the cap went: at once
+    // for a change made from outside, after OnClick for a click, so that a
+    // cap that a click handler moves on is told once, where it ends up.
     void StateChanged();
     // What a paint does before drawing: exchanges Width and Height after a
     // change of axis, once the jumper has been painted, and marks it painted.
     void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void Announce();
+
+    TNotifyEvent m_onClick;
     TColor m_baseColor = clGray;
     TColor m_pinColor = clYellow;
     TColor m_jumperColor = clMaroon;
     TOrientationType m_orientation = otUp;
     TBorderStyle m_borderStyle = bsSingle;
+    int m_announced = 0; // both drawings start with the cap off: position 0
+    bool m_clicking = false;
     bool m_swapPending = false;
     bool m_paintedOnce = false;
+    bool m_showHint = false;
+    bool m_parentShowHint = true;
 };

@@ -116,8 +116,17 @@ void TRadioPanel::setFinalAnchors(TAnchors anchors)
 void TRadioPanel::setHosted(bool hosted)
 {
     m_hosted = hosted;
-    if (hosted)
+    if (hosted) {
         setAnchors(m_finalAnchors);
+        SetupAccessible::PanelHosted(this);
+    }
+}
+
+void TRadioPanel::setPopupMemo(QPlainTextEdit *memo)
+{
+    m_popupMemo = memo;
+    if (memo)
+        memo->setAccessibleName(QStringLiteral("Explanation"));
 }
 
 void TRadioPanel::setBevelInner(TBevelCut cut)

@@ -90,9 +90,10 @@ public:
     // True once the panel sits in its pop-up window; from then on it takes FinalAnchors.
     bool hosted() const { return m_hosted; }
     void setHosted(bool hosted);
-    // The pop-up's text box made for this panel, once there is one.
+    // The pop-up's text box made for this panel, once there is one. A screen
+    // reader calls it "Explanation".
     QPlainTextEdit *popupMemo() const { return m_popupMemo; }
-    void setPopupMemo(QPlainTextEdit *memo) { m_popupMemo = memo; }
+    void setPopupMemo(QPlainTextEdit *memo);
     // Set once a first paint in the designing state (csDesigning) hid the panel.
     bool designHidden() const { return m_designHidden; }
 

@@ -23,7 +23,7 @@ void TThreeJumper::setAllowOpen(bool allow)
     StateChanged();
 }
 
-void TThreeJumper::Click()
+void TThreeJumper::Switch()
 {
     switch (m_state) {
     case jsOpen:
@@ -36,20 +36,34 @@ void TThreeJumper::Click()
         setJumperState(m_allowOpen ? jsOpen : jsLeft);
         break;
     }
-    TJumper::Click();
 }
 
-QString TThreeJumper::StateWords() const
+QString TThreeJumper::SpokenName() const
 {
-    switch (m_state) {
-    case jsLeft:
-        return QStringLiteral("left pair");
-    case jsRight:
-        return QStringLiteral("right pair");
-    case jsOpen:
-        break;
-    }
-    return QStringLiteral("open");
+    const auto [left, right] = endPins();
+    const QString first = labelAt(left, right);
+    const QString second = labelAt(right, left);
+    if (first.isEmpty() && second.isEmpty())
+        return QStringLiteral("Jumper");
+    if (first.isEmpty() || second.isEmpty())
+        return first + second + QStringLiteral(" jumper");
+    return first + QLatin1Char('/') + second + QStringLiteral(" jumper");
+}
+
+QString TThreeJumper::PositionWords(TJumperState state) const
+{
+    if (state == jsOpen)
+        return QStringLiteral("no cap");
+    const auto [left, right] = endPins();
+    const QPoint pin = state == jsLeft ? left : right;
+    const QPoint other = state == jsLeft ? right : left;
+    const QString label = labelAt(pin, other);
+    if (!label.isEmpty())
+        return QStringLiteral("cap on ") + label;
+    const QPoint way = pin - other;
+    const char *side = qAbs(way.x()) >= qAbs(way.y()) ? (way.x() < 0 ? "left" : "right")
+                                                      : (way.y() < 0 ? "upper" : "lower");
+    return QStringLiteral("cap on %1 pair").arg(QLatin1String(side));
 }
 
 void TThreeJumper::fillLook(TJumperLook &look) const

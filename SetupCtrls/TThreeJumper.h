@@ -24,10 +24,16 @@ public:
     bool allowOpen() const { return m_allowOpen; }
     void setAllowOpen(bool allow);
 
-    void Click() override;
-    QString StateWords() const override;
+    int capPosition() const override { return m_state; }
+    QString SpokenName() const override;
+    QString StateWords() const override { return PositionWords(m_state); }
+    // A place of the cap in words: by the label printed at the end pin the
+    // cap joins to the middle one ("cap on BEN"), else by the side the pair
+    // lies on as the drawing is turned ("cap on lower pair"); "no cap".
+    QString PositionWords(TJumperState state) const;
 
 protected:
+    void Switch() override;
     void fillLook(TJumperLook &look) const override;
 
 private:

@@ -16,13 +16,20 @@ void TTwoJumper::setClosed(bool closed)
     StateChanged();
 }
 
-void TTwoJumper::Click()
+void TTwoJumper::Switch()
 {
     m_closed = !m_closed;
     StateChanged();
     if (auto *panel = exactCast<TRadioPanel>(parent()); panel && panel->radioEnabled())
         panel->SelectJumper(this);
-    TJumper::Click();
+}
+
+QString TTwoJumper::SpokenName() const
+{
+    // The label printed beside the header names it.
+    const QPoint centre = geometry().center();
+    const QString label = labelAt(centre, centre);
+    return label.isEmpty() ? QStringLiteral("Jumper") : label + QStringLiteral(" jumper");
 }
 
 QString TTwoJumper::StateWords() const

@@ -21,10 +21,12 @@ public:
     bool closed() const { return m_closed; }
     void setClosed(bool closed);
 
-    void Click() override;
+    int capPosition() const override { return m_closed ? 1 : 0; }
+    QString SpokenName() const override;
     QString StateWords() const override;
 
 protected:
+    void Switch() override;
     void fillLook(TJumperLook &look) const override;
 
 private:

@@ -4,6 +4,7 @@
 // the title and the instructions are readable text.
 
 #include "OffscreenMain.h"
+#include "SetupAccessible.h"
 #include "ShownProduct.h"
 #include "TBoardHighlight.h"
 #include "TComboBox.h"
@@ -49,31 +50,37 @@ class tst_Accessibility : public QObject
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("jumper");
+        QTest::addColumn<QString>("jumperName");
         QTest::addColumn<QString>("cap");
         QTest::newRow("Digital Interrupt") << "IRQDHighlight1"
                                            << "Digital Interrupt"
                                            << "IRQDPanel"
                                            << "IRQDBox"
                                            << "IRQDJumper"
+                                           << "IRQD jumper"
                                            << "open";
+        // The upright header's cap sits on its lower pins, labelled BEN.
         QTest::newRow("Buffer Enabling") << "BENHighlight"
                                          << "Buffer Enabling"
                                          << "BENPanel"
                                          << "ClockBox"
                                          << "ClockJumper"
-                                         << "right pair";
+                                         << "TST/BEN jumper"
+                                         << "cap on BEN";
         QTest::newRow("Timer Interrupt") << "IRQTHighlight"
                                          << "Timer Interrupt"
                                          << "IRQTPanel"
                                          << "IRQTBox"
                                          << "IRQTJumper"
+                                         << "IRQT jumper"
                                          << "open";
         QTest::newRow("Interrupt Source") << "IntHighLight"
                                           << "Interrupt Source"
                                           << "IntPanel"
                                           << "IntBox"
                                           << "IntJumper"
-                                          << "right pair";
+                                          << "INT/EXT jumper"
+                                          << "cap on EXT";
     }
 
 private slots:
@@ -107,8 +114,10 @@ private slots:
     }
 
     // An option group is a grouping named by its option once it sits in its
-    // pop-up, holding the list and the jumper drawing, which says in words
-    // where its cap sits.
+    // pop-up, holding the list, labelled with the option, and the jumper
+    // drawing, named by the labels beside it and saying in words where its
+    // cap sits; the explanatory text is named. Until then the group is parked,
+    // hidden, on the main window and is not in the tree at all.
     void optionGroupIsAGrouping_data() { groups(); }
 
     void optionGroupIsAGrouping()
@@ -118,6 +127,7 @@ private slots:
         QFETCH(QString, panel);
         QFETCH(QString, list);
         QFETCH(QString, jumper);
+        QFETCH(QString, jumperName);
         QFETCH(QString, cap);
         QVERIFY(showForm());
         auto *group = form->findChild<TRadioPanel *>(panel);
@@ -126,12 +136,18 @@ private slots:
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Grouping);
         QCOMPARE(iface->text(QAccessible::Name), QString());
+        QAccessibleInterface *parked = of(group->parentWidget());
+        QVERIFY(!childObjects(parked).contains(group));
+        QCOMPARE(parked->indexOfChild(iface), -1);
 
         auto *ring = form->findChild<TBoardHighlight *>(highlight);
         ring->OpenPinned();
         QVERIFY(ring->popup());
         QCOMPARE(group->window(), ring->popup());
         QCOMPARE(iface->text(QAccessible::Name), caption);
+        QAccessibleInterface *client = of(group->parentWidget());
+        QVERIFY(childObjects(client).contains(group));
+        QCOMPARE(iface->parent()->object(), group->parentWidget());
         const QList<QObject *> children = childObjects(iface);
         auto *box = form->findChild<QWidget *>(list);
         auto *drawing = form->findChild<TJumper *>(jumper);
@@ -139,16 +155,25 @@ private slots:
         QVERIFY(children.contains(box));
         QVERIFY(children.contains(drawing));
 
+        QStringList labels;
+        for (const auto &[label, relation] : of(box)->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{caption});
+
         QAccessibleInterface *jumperIface = of(drawing);
-        QCOMPARE(jumperIface->role(), QAccessible::Button);
-        QCOMPARE(jumperIface->text(QAccessible::Value), cap);
+        QCOMPARE(jumperIface->text(QAccessible::Name), jumperName);
         QCOMPARE(jumperIface->text(QAccessible::Description), cap);
         QVERIFY(jumperIface->state().focusable);
+
+        QAccessibleInterface *memo = of(group->popupMemo());
+        QVERIFY(memo);
+        QCOMPARE(memo->text(QAccessible::Name), QStringLiteral("Explanation"));
     }
 
     // Pressing a jumper drawing through its accessible action switches it as
     // a click does: the list follows through the click handler and the
-    // drawing reads its new place in words.
+    // drawing reads its new place in words. The three-pin header's cap goes
+    // from one pair to the other.
     void jumperPressReadsTheNewState_data()
     {
         QTest::addColumn<QString>("highlight");
@@ -163,7 +188,7 @@ private slots:
         QTest::newRow("three pins") << "BENHighlight"
                                     << "ClockJumper"
                                     << "ClockBox"
-                                    << "left pair" << 1;
+                                    << "cap on TST" << 1;
     }
 
     void jumperPressReadsTheNewState()
@@ -185,8 +210,47 @@ private slots:
 
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
-        QCOMPARE(iface->text(QAccessible::Value), cap);
+        QCOMPARE(iface->text(QAccessible::Description), cap);
         QCOMPARE(box->itemIndex(), index);
+    }
+
+    // An entry chosen from the keyboard in a focused list is told in words,
+    // as a notification: Qt's bridge gives a screen reader nothing else to
+    // read it by. A two-pin jumper the list switches tells its new state.
+    void listChoiceIsTold_data()
+    {
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("Buffer Enabling") << "BENHighlight"
+                                         << "ClockBox" << QStringList{"Software Enabled"};
+        QTest::newRow("Timer Interrupt")
+            << "IRQTHighlight"
+            << "IRQTBox" << QStringList{"Enabled", "IRQT jumper, closed"};
+    }
+
+    void listChoiceIsTold()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, list);
+        QFETCH(QStringList, told);
+        QVERIFY(showForm());
+        auto *ring = form->findChild<TBoardHighlight *>(highlight);
+        ring->OpenPinned();
+        auto *box = form->findChild<TComboBox *>(list);
+        QVERIFY(box);
+        QTRY_VERIFY(box->hasFocus());
+        static QStringList notices;
+        notices.clear();
+        SetupAccessible::setUpdateHandler([](QAccessibleEvent *event) {
+            QAccessibleInterface *iface = event->accessibleInterface();
+            if (event->type() == QAccessible::ObjectShow && iface &&
+                iface->role() == QAccessible::Notification)
+                notices << iface->text(QAccessible::Name);
+        });
+        QTest::keyClick(box, Qt::Key_Down);
+        SetupAccessible::setUpdateHandler(nullptr);
+        QCOMPARE(notices, told);
     }
 
     // The title across the main window and the instructions window's heading

@@ -1,8 +1,10 @@
+#include "SetupAccessible.h"
 #include "TRadioPanel.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QtTest>
@@ -79,6 +81,50 @@ void setState(TJumper *jumper, int state)
     else
         static_cast<TThreeJumper *>(jumper)->setJumperState(TJumperState(state));
 }
+
+// The accessibility events the jumpers send while it lives, in words.
+class AccessibleEvents
+{
+public:
+    AccessibleEvents()
+    {
+        current = this;
+        SetupAccessible::setUpdateHandler(&AccessibleEvents::record);
+    }
+    ~AccessibleEvents()
+    {
+        SetupAccessible::setUpdateHandler(nullptr);
+        current = nullptr;
+    }
+    QStringList log;
+
+private:
+    static inline AccessibleEvents *current = nullptr;
+    static void record(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        const QString where = !qobject_cast<TThreeJumper *>(event->object())
+                                  ? (iface ? iface->text(QAccessible::Name) : QString())
+                              : event->child() >= 0 ? QStringLiteral("place %1").arg(event->child())
+                                                    : QStringLiteral("whole");
+        switch (event->type()) {
+        case QAccessible::StateChanged:
+            if (static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked)
+                current->log << QStringLiteral("checked changed on ") + where;
+            break;
+        case QAccessible::ObjectShow:
+            if (iface && iface->role() == QAccessible::Notification)
+                current->log << QStringLiteral("notification shown: ") + where;
+            break;
+        case QAccessible::Focus:
+            if (qobject_cast<TJumper *>(event->object()))
+                current->log << QStringLiteral("focus on ") + where;
+            break;
+        default:
+            break;
+        }
+    }
+};
 
 } // namespace
 
@@ -329,53 +375,220 @@ private slots:
         QCOMPARE(shot(jumper.get()), unfocused);
     }
 
-    // A screen reader hears a button named Jumper whose value and description
-    // say where the cap sits; pressing it is a click.
-    void accessibleState_data()
+    // A two-pin jumper is a check box named by the label beside it, checked
+    // while closed, that says "open" or "closed"; pressing it is a click.
+    // Switching it changes its checked state and shows a notification that
+    // says the new state in words.
+    void twoPinJumperIsACheckBox_data()
     {
-        QTest::addColumn<int>("pins");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<QString>("words");
-        QTest::addColumn<QString>("afterPress");
-        QTest::newRow("two open") << 2 << 0 << "open"
-                                  << "closed";
-        QTest::newRow("two closed") << 2 << 1 << "closed"
-                                    << "open";
-        QTest::newRow("three open") << 3 << int(jsOpen) << "open"
-                                    << "left pair";
-        QTest::newRow("three left") << 3 << int(jsLeft) << "left pair"
-                                    << "right pair";
-        QTest::newRow("three right") << 3 << int(jsRight) << "right pair"
-                                     << "open";
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("labelled, open") << "IRQT" << false << "IRQT jumper"
+                                        << "IRQT jumper, closed";
+        QTest::newRow("labelled, closed") << "IR&Q&&T" << true << "IRQ&T jumper"
+                                          << "IRQ&T jumper, open";
+        QTest::newRow("no label") << "" << false << "Jumper"
+                                  << "Jumper, closed";
     }
 
-    void accessibleState()
+    void twoPinJumperIsACheckBox()
     {
-        QFETCH(int, pins);
-        QFETCH(int, state);
-        QFETCH(QString, words);
-        QFETCH(QString, afterPress);
-        auto jumper = makeJumper(pins);
-        setState(jumper.get(), state);
+        QFETCH(QString, label);
+        QFETCH(bool, closed);
+        QFETCH(QString, name);
+        QFETCH(QString, notice);
+        TRadioPanel panel;
+        auto *jumper = new TTwoJumper(&panel);
+        jumper->move(80, 56);
+        if (!label.isEmpty())
+            (new QLabel(label, &panel))->move(82, 38);
+        jumper->setClosed(closed);
         int clicks = 0;
         jumper->setOnClick(TNotifyEvent([&](QObject *) { ++clicks; }));
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(jumper.get());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(jumper);
         QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::Button);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Jumper"));
-        QCOMPARE(iface->text(QAccessible::Value), words);
-        QCOMPARE(iface->text(QAccessible::Description), words);
-        QAccessibleActionInterface *actions = iface->actionInterface();
-        QVERIFY(actions);
-        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), closed ? "closed" : "open");
+        QVERIFY(iface->state().checkable);
+        QCOMPARE(bool(iface->state().checked), closed);
+        QVERIFY(iface->state().focusable);
 
-        actions->doAction(QAccessibleActionInterface::pressAction());
+        AccessibleEvents events;
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(clicks, 1);
-        QCOMPARE(iface->text(QAccessible::Value), afterPress);
-        QCOMPARE(iface->text(QAccessible::Description), afterPress);
+        QCOMPARE(bool(iface->state().checked), !closed);
+        QCOMPARE(events.log,
+                 (QStringList{"checked changed on " + name, "notification shown: " + notice}));
 
-        jumper->setAccessibleName(QStringLiteral("IRQD jumper"));
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("IRQD jumper"));
+        jumper->setAccessibleName(QStringLiteral("Own name"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Own name"));
+    }
+
+    // A three-pin jumper is a grouping of radio buttons, one for each place
+    // of the cap, named by the label printed at the end pin the cap joins to
+    // the middle one, whichever way the drawing is turned; without labels,
+    // by the side the pair lies on.
+    void threePinPlacesAreNamedByTheirLabels_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("labelled");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("places");
+        // Labels above the header's ends, as on the Interrupt Source group,
+        // or above and below it once it stands upright, as on Buffer Enabling.
+        QTest::newRow("up") << int(otUp) << true << "INT/EXT jumper"
+                            << QStringList{"cap on INT", "cap on EXT", "no cap"};
+        QTest::newRow("down") << int(otDown) << true << "EXT/INT jumper"
+                              << QStringList{"cap on EXT", "cap on INT", "no cap"};
+        QTest::newRow("right") << int(otRight) << true << "TST/BEN jumper"
+                               << QStringList{"cap on TST", "cap on BEN", "no cap"};
+        QTest::newRow("left") << int(otLeft) << true << "BEN/TST jumper"
+                              << QStringList{"cap on BEN", "cap on TST", "no cap"};
+        QTest::newRow("up, no labels")
+            << int(otUp) << false << "Jumper"
+            << QStringList{"cap on left pair", "cap on right pair", "no cap"};
+        QTest::newRow("right, no labels")
+            << int(otRight) << false << "Jumper"
+            << QStringList{"cap on upper pair", "cap on lower pair", "no cap"};
+    }
+
+    void threePinPlacesAreNamedByTheirLabels()
+    {
+        QFETCH(int, orientation);
+        QFETCH(bool, labelled);
+        QFETCH(QString, name);
+        QFETCH(QStringList, places);
+        TRadioPanel panel;
+        auto *jumper = new TThreeJumper(&panel);
+        const auto o = TOrientationType(orientation);
+        jumper->setOrientation(o);
+        if (IsVertical(o)) {
+            jumper->setBounds(161, 25, 18, 43);
+            if (labelled) {
+                (new QLabel(QStringLiteral("TST"), &panel))->move(160, 9);
+                (new QLabel(QStringLiteral("BEN"), &panel))->move(159, 72);
+            }
+        } else {
+            jumper->setBounds(72, 64, 43, 18);
+            if (labelled) {
+                // Sized as the design's bold captions are, so each centre
+                // lies above its end pin.
+                (new QLabel(QStringLiteral("INT"), &panel))->setGeometry(56, 48, 20, 13);
+                (new QLabel(QStringLiteral("EXT"), &panel))->setGeometry(104, 48, 20, 13);
+            }
+        }
+        jumper->setJumperState(jsRight);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(jumper);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Grouping);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), places.at(1));
+        QStringList read;
+        QList<bool> checked;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *place = iface->child(i);
+            QVERIFY(place);
+            QCOMPARE(place->role(), QAccessible::RadioButton);
+            QCOMPARE(iface->indexOfChild(place), i);
+            QCOMPARE(place->parent(), iface);
+            read << place->text(QAccessible::Name);
+            checked << bool(place->state().checked);
+        }
+        QCOMPARE(read, places);
+        QCOMPARE(checked, (QList<bool>{false, true, false}));
+    }
+
+    // Pressing a place gets the cap there through clicks, so the click
+    // handler runs; the checked place follows and each move is told by a
+    // change of the checked state of the place left and the place taken.
+    void pressingAPlaceMovesTheCapThere_data()
+    {
+        QTest::addColumn<bool>("allowOpen");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("right to no cap")
+            << true << 2 << 1
+            << QStringList{"checked changed on place 1", "checked changed on place 2"};
+        QTest::newRow("right to left")
+            << true << 0 << 2
+            << QStringList{"checked changed on place 1", "checked changed on place 2",
+                           "checked changed on place 2", "checked changed on place 0"};
+        QTest::newRow("right to left, never open")
+            << false << 0 << 1
+            << QStringList{"checked changed on place 1", "checked changed on place 0"};
+        QTest::newRow("already there") << true << 1 << 0 << QStringList{};
+    }
+
+    void pressingAPlaceMovesTheCapThere()
+    {
+        QFETCH(bool, allowOpen);
+        QFETCH(int, place);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, told);
+        TThreeJumper jumper;
+        jumper.setAllowOpen(allowOpen);
+        jumper.setJumperState(jsRight);
+        int clicked = 0;
+        jumper.setOnClick(TNotifyEvent([&](QObject *) { ++clicked; }));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&jumper);
+        QCOMPARE(iface->childCount(), allowOpen ? 3 : 2);
+        QAccessibleInterface *target = iface->child(place);
+        QVERIFY(target && target->actionInterface());
+        AccessibleEvents events;
+        target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked, clicks);
+        QVERIFY(target->state().checked);
+        QCOMPARE(events.log, told);
+    }
+
+    // A click whose handler moves the cap on at once (as the product's
+    // three-pin groups do with a cap taken off) is told once, where the cap
+    // ends up, never through the place it only passed.
+    void aCapMovedOnByTheClickHandlerIsToldWhereItEnds()
+    {
+        TThreeJumper jumper;
+        jumper.setJumperState(jsRight);
+        jumper.setOnClick(TNotifyEvent([&](QObject *) {
+            if (jumper.jumperState() == jsOpen)
+                jumper.setJumperState(jsLeft);
+        }));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&jumper);
+        AccessibleEvents events;
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(jumper.jumperState(), jsLeft);
+        QCOMPARE(events.log,
+                 (QStringList{"checked changed on place 1", "checked changed on place 0"}));
+    }
+
+    // The focus on a three-pin drawing is handed on to the place its cap
+    // sits on, after Qt's own focus event for the drawing; Space then moves
+    // the focus with the cap.
+    void focusGoesToThePlaceOfTheCap()
+    {
+        QWidget window;
+        auto *button = new QPushButton(QStringLiteral("Before"), &window);
+        auto *jumper = new TThreeJumper(&window);
+        jumper->move(0, 40);
+        jumper->setAllowOpen(false);
+        jumper->setJumperState(jsRight);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        AccessibleEvents events;
+        QTest::keyClick(button, Qt::Key_Tab);
+        QTRY_COMPARE(events.log, QStringList{"focus on place 1"});
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(jumper);
+        QCOMPARE(iface->focusChild(), iface->child(1));
+        QVERIFY(iface->child(1)->state().focused);
+        events.log.clear();
+        QTest::keyClick(jumper, Qt::Key_Space);
+        QCOMPARE(events.log, (QStringList{"focus on place 0", "checked changed on place 1",
+                                          "checked changed on place 0"}));
+        QCOMPARE(iface->focusChild(), iface->child(0));
     }
 
     // Pixels at the worked coordinates, in the orientation's output frame. Vertical

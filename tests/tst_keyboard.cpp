@@ -124,12 +124,12 @@ private slots:
         QTest::newRow("Digital Interrupt disabled again") << "IRQDHighlight1"
                                                           << "IRQDJumper" << downUp << 0 << "open";
         QTest::newRow("Buffer Enabling by software") << "BENHighlight"
-                                                     << "ClockJumper" << down << 1 << "left pair";
+                                                     << "ClockJumper" << down << 1 << "cap on TST";
         QTest::newRow("Buffer Enabling always again")
             << "BENHighlight"
-            << "ClockJumper" << downUp << 0 << "right pair";
+            << "ClockJumper" << downUp << 0 << "cap on BEN";
         QTest::newRow("Interrupt Source internal") << "IntHighLight"
-                                                   << "IntJumper" << down << 1 << "left pair";
+                                                   << "IntJumper" << down << 1 << "cap on INT";
     }
 
     void arrowKeysChangeTheOption()
@@ -164,10 +164,10 @@ private slots:
         QTest::newRow("Digital Interrupt") << "IRQDHighlight1"
                                            << "IRQDBox"
                                            << "closed" << 1;
-        // Taken off, the cap goes on the left pair: it never stays off.
+        // Taken off, the cap goes on the pair labelled TST: it never stays off.
         QTest::newRow("Buffer Enabling") << "BENHighlight"
                                          << "ClockBox"
-                                         << "left pair" << 1;
+                                         << "cap on TST" << 1;
         QTest::newRow("Timer Interrupt") << "IRQTHighlight"
                                          << "IRQTBox"
                                          << "closed" << 1;
