@@ -12,6 +12,7 @@
 #include "TMenu.h"
 #include "TPopupForm.h"
 #include "TSetupSupporter.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -31,27 +32,6 @@ inline void quietenRaiseWarnings()
                 previous(type, context, message);
         });
 }
-
-// Message boxes answered without a modal loop: each is logged and answered
-// with the next scripted answer, OK when none is left.
-struct BoxLog
-{
-    QStringList texts;
-    QStringList captions;
-    QList<unsigned> flags;
-    QList<int> answers;
-
-    void install()
-    {
-        *this = BoxLog();
-        SetMessageBoxAnswerer([this](const QString &text, const QString &caption, unsigned f) {
-            texts << text;
-            captions << caption;
-            flags << f;
-            return answers.isEmpty() ? int(IDOK) : answers.takeFirst();
-        });
-    }
-};
 
 inline QList<TBoardHighlight *> highlightsOf(const TForm *form)
 {

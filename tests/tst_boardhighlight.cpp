@@ -5,22 +5,13 @@
 #include "TComponent.h"
 #include "TMainForm.h"
 #include "TMenu.h"
+#include "TestSupport.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
-
-QImage noise(int w, int h, quint32 seed)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, random.generate() | 0xFF000000u);
-    return image;
-}
 
 // An image as the screen shows it: colour only.
 QImage asColour(const QImage &image)
@@ -207,7 +198,7 @@ private slots:
             board->setAutoSize(false);
             board->setStretch(stretch);
             board->setCenter(center);
-            board->setPicture(noise(20, 15, 5));
+            board->setPicture(noise(20, 15, 5, QImage::Format_RGB32));
             parent = board;
         } else {
             parent = new PaintedParent(&host);
@@ -250,7 +241,7 @@ private slots:
         QWidget *parent = board ? static_cast<QWidget *>(board) : new QWidget(&host);
         if (board) {
             board->setCenterOnForm(false);
-            board->setPicture(noise(60, 50, 9));
+            board->setPicture(noise(60, 50, 9, QImage::Format_RGB32));
             board->setMenu(&boardMenu);
         }
         auto *h = new CountingHighlight(parent);
@@ -268,7 +259,7 @@ private slots:
         // picture and the type changed.
         const QImage idle = h->idleImage();
         if (board)
-            board->setPicture(noise(60, 50, 10));
+            board->setPicture(noise(60, 50, 10, QImage::Format_RGB32));
         h->setHighlightType(htOptions);
         h->grab();
         QCOMPARE(h->registrations, registrations);
@@ -280,12 +271,12 @@ private slots:
     {
         QWidget host;
         auto *board = new TBoardImage(&host);
-        board->setPicture(noise(60, 50, 11));
+        board->setPicture(noise(60, 50, 11, QImage::Format_RGB32));
         auto *h = new CountingHighlight(board);
         h->setBounds(5, 5, 20, 20);
         SetComponentState(h, csDesigning);
         h->grab();
-        board->setPicture(noise(60, 50, 12));
+        board->setPicture(noise(60, 50, 12, QImage::Format_RGB32));
         h->setHighlightType(htCalibration);
         h->grab();
         QVERIFY(!h->ringsBuilt());
@@ -315,7 +306,7 @@ private slots:
         QFETCH(float, strength);
         QWidget host;
         auto *board = new TBoardImage(&host);
-        board->setPicture(noise(40, 40, 3));
+        board->setPicture(noise(40, 40, 3, QImage::Format_RGB32));
         auto *h = new TBoardHighlight(board);
         h->setBounds(5, 6, 17, 17);
         h->grab();

@@ -2,6 +2,7 @@
 #include "TRadioPanel.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -28,18 +29,6 @@ QColor roleColor(int role)
     default:
         return QColor(0, 0, 0);
     }
-}
-
-// A property as a design would spell it: enum member names, colour names.
-QString propertyText(const QObject *o, const char *name)
-{
-    const QMetaProperty p = o->metaObject()->property(o->metaObject()->indexOfProperty(name));
-    const QVariant v = p.read(o);
-    if (p.isEnumType())
-        return QString::fromLatin1(p.enumerator().valueToKey(v.toInt()));
-    if (v.metaType() == QMetaType::fromType<TColor>())
-        return v.value<TColor>().toString();
-    return v.toString();
 }
 
 std::unique_ptr<TJumper> makeJumper(int pins, QWidget *parent = nullptr)

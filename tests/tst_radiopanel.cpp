@@ -2,27 +2,13 @@
 #include "TRadioPanel.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
+#include "TestSupport.h"
 
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QtTest>
 
 namespace {
-
-QString propertyText(const QObject *o, const char *name)
-{
-    const QMetaProperty p = o->metaObject()->property(o->metaObject()->indexOfProperty(name));
-    const QVariant v = p.read(o);
-    if (p.isFlagType())
-        return QString::fromLatin1(p.enumerator().valueToKeys(v.toInt()));
-    if (p.isEnumType())
-        return QString::fromLatin1(p.enumerator().valueToKey(v.toInt()));
-    if (v.metaType() == QMetaType::fromType<TColor>())
-        return v.value<TColor>().toString();
-    if (v.metaType() == QMetaType::fromType<QStringList>())
-        return v.toStringList().join(QLatin1Char('|'));
-    return v.toString();
-}
 
 QString bits(const TRadioPanel &panel)
 {

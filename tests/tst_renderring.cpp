@@ -1,5 +1,6 @@
 #include "RenderRing.h"
 #include "RingReference.h"
+#include "TestSupport.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -13,16 +14,6 @@ QImage filled(int w, int h, QRgb pixel = kBase)
 {
     QImage image(w, h, QImage::Format_ARGB32);
     image.fill(pixel);
-    return image;
-}
-
-QImage noise(int w, int h, quint32 seed)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, random.generate());
     return image;
 }
 

@@ -21,6 +21,7 @@
 #include "TRichEdit.h"
 #include "TSetupSupporter.h"
 #include "TTechForm.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QTextBlock>
@@ -187,19 +188,7 @@ class tst_SetupSupporter : public QObject
 
     std::unique_ptr<TForm> form;
     // Message boxes shown, answered with OK.
-    QStringList boxTexts;
-    QStringList boxCaptions;
-    QList<unsigned> boxFlags;
-
-    void logBoxes()
-    {
-        SetMessageBoxAnswerer([this](const QString &text, const QString &caption, unsigned flags) {
-            boxTexts << text;
-            boxCaptions << caption;
-            boxFlags << flags;
-            return IDOK;
-        });
-    }
+    BoxLog boxes;
 
     TMainForm *product() const { return static_cast<TMainForm *>(form.get()); }
 
@@ -240,9 +229,7 @@ private slots:
     void init()
     {
         QCursor::setPos(1279, 1023);
-        boxTexts.clear();
-        boxCaptions.clear();
-        boxFlags.clear();
+        boxes = BoxLog();
     }
 
     void cleanup()
@@ -932,12 +919,12 @@ private slots:
     // the program goes on.
     void refusedTimerOnActivationIsReported()
     {
-        logBoxes();
+        boxes.install();
         SetTimerStarter([](QObject *, int) { return 0; });
         QVERIFY(showProduct());
-        QTRY_COMPARE(boxTexts, QStringList{"Not enough timers available"});
-        QCOMPARE(boxCaptions, QStringList{"Setup"});
-        QCOMPARE(boxFlags, QList<unsigned>{MB_OK | MB_ICONERROR});
+        QTRY_COMPARE(boxes.texts, QStringList{"Not enough timers available"});
+        QCOMPARE(boxes.captions, QStringList{"Setup"});
+        QCOMPARE(boxes.flags, QList<unsigned>{MB_OK | MB_ICONERROR});
 
         TSetupSupporter *sup = product()->SetSup();
         QVERIFY(form->isVisible());
@@ -953,7 +940,7 @@ private slots:
     // started again.
     void errorInATickIsReportedAndCalibrationStops()
     {
-        logBoxes();
+        boxes.install();
         QVERIFY(showProduct());
         TSetupSupporter *sup = product()->SetSup();
         QTRY_VERIFY(sup->helpForm() && sup->helpForm()->isVisible());
@@ -974,14 +961,14 @@ private slots:
         QVERIFY(!sup->timerActive());
         QCOMPARE(begins, 1);
         QCOMPARE(readings, 0);
-        QCOMPARE(boxTexts, QStringList{"Board stopped answering."});
-        QCOMPARE(boxCaptions, QStringList{"Setup"});
-        QCOMPARE(boxFlags, QList<unsigned>{MB_OK | MB_ICONERROR});
+        QCOMPARE(boxes.texts, QStringList{"Board stopped answering."});
+        QCOMPARE(boxes.captions, QStringList{"Setup"});
+        QCOMPARE(boxes.flags, QList<unsigned>{MB_OK | MB_ICONERROR});
         // Started again, the passes read both channels.
         sup->StartCalibration();
         QTRY_VERIFY(begins >= 3);
         QCOMPARE(readings, (begins - 1) * 2);
-        QCOMPARE(boxTexts.size(), 1);
+        QCOMPARE(boxes.texts.size(), 1);
         sup->StopCalibration();
         QVERIFY(!sup->timerActive());
     }
