@@ -1,0 +1,37 @@
+// Shows a board's window from its design on disk, again at each save:
+// build/tools/preview DESIGN.json.
+#include "Application.h"
+#include "BoardForms.h"
+#include "DesignPreview.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    ChooseWindowSystem(argc, argv);
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: preview DESIGN.json\n");
+        return 64;
+    }
+    DesignPreview preview(QString::fromLocal8Bit(argv[1]), BoardFormClasses());
+    const auto report = [&preview] {
+        if (!preview.message().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(preview.message()));
+            return;
+        }
+        for (const QString &problem : preview.problems())
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        if (!preview.idleHandlers().isEmpty())
+            std::printf("Handlers that do nothing here (the design's form class is no board "
+                        "added with settings_add_board):\n  %s\n",
+                        qPrintable(preview.idleHandlers().join(QLatin1String("\n  "))));
+        std::printf("Shown; F12 shows the overlay. Watching %s\n",
+                    qPrintable(preview.watchedFiles().join(QLatin1String(", "))));
+        std::fflush(stdout);
+    };
+    QObject::connect(&preview, &DesignPreview::reloaded, report);
+    report();
+    return QApplication::exec();
+}
