@@ -131,6 +131,13 @@ void PreviewOverlay::paintEvent(QPaintEvent *)
         label(p, place.topLeft() + QPoint(4, 4),
               QStringLiteral("pop-up of %1 opens here").arg(ring->objectName()), kPopup);
     }
+    // A cross-hair through the pointer, to read a spot on the photograph.
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    if (rect().contains(at)) {
+        p.setPen(QPen(QColor(0, 0, 0, 140), 1, Qt::DotLine));
+        p.drawLine(0, at.y(), width(), at.y());
+        p.drawLine(at.x(), 0, at.x(), height());
+    }
     QFont big = font();
     big.setBold(true);
     p.setFont(big);

@@ -1,5 +1,6 @@
 // Shows a board's window from its design on disk, again at each save:
-// build/tools/preview DESIGN.json.
+// build/tools/preview [--no-handlers] DESIGN.json. With --no-handlers even a
+// known board's handlers do nothing: no instructions, no tour, only the layout.
 #include "Application.h"
 #include "BoardForms.h"
 #include "DesignPreview.h"
@@ -11,11 +12,13 @@ int main(int argc, char *argv[])
 {
     ChooseWindowSystem(argc, argv);
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: preview DESIGN.json\n");
+    QStringList args = QApplication::arguments().mid(1);
+    const bool idle = args.removeAll(QStringLiteral("--no-handlers")) > 0;
+    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: preview [--no-handlers] DESIGN.json\n");
         return 64;
     }
-    DesignPreview preview(QString::fromLocal8Bit(argv[1]), BoardFormClasses());
+    DesignPreview preview(args.first(), idle ? QList<BoardForm>() : BoardFormClasses());
     const auto report = [&preview] {
         if (!preview.message().isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(preview.message()));
@@ -24,8 +27,8 @@ int main(int argc, char *argv[])
         for (const QString &problem : preview.problems())
             std::fprintf(stderr, "%s\n", qPrintable(problem));
         if (!preview.idleHandlers().isEmpty())
-            std::printf("Handlers that do nothing here (the design's form class is no board "
-                        "added with settings_add_board):\n  %s\n",
+            std::printf("Handlers that do nothing here (--no-handlers, or the design's form "
+                        "class is no board added with settings_add_board):\n  %s\n",
                         qPrintable(preview.idleHandlers().join(QLatin1String("\n  "))));
         std::printf("Shown; F12 shows the overlay. Watching %s\n",
                     qPrintable(preview.watchedFiles().join(QLatin1String(", "))));
