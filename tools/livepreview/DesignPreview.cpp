@@ -175,7 +175,9 @@ void DesignPreview::reload()
     // The new window takes the old one's place, and its place as the
     // program's main window.
     const bool hadWindow = m_form;
-    const QPoint place = hadWindow ? m_form->pos() : QPoint();
+    // The client area's place: a window manager that has not framed the new
+    // window yet would take a frame position for the client's.
+    const QPoint place = hadWindow ? m_form->geometry().topLeft() : QPoint();
     delete m_form;
     m_form = fresh;
     RegisterMainFormCandidate(fresh);
@@ -184,7 +186,7 @@ void DesignPreview::reload()
     connect(overlayKey, &QShortcut::activated, this, [this] { setOverlayShown(!m_overlayShown); });
     fresh->Show();
     if (hadWindow && !fresh->isMaximized())
-        fresh->move(place);
+        fresh->setGeometry(QRect(place, fresh->size()));
     attachOverlay();
     emit reloaded();
 }
@@ -242,4 +244,5 @@ void DesignPreview::setOverlayShown(bool shown)
 {
     m_overlayShown = shown;
     attachOverlay();
+    emit overlayShownChanged(shown);
 }

@@ -54,6 +54,7 @@ public:
 signals:
     // After each load, whether it worked or not.
     void reloaded();
+    void overlayShownChanged(bool shown);
 
 private:
     void changed();

@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
     DesignPreview preview(args.first(), idle ? QList<BoardForm>() : BoardFormClasses());
     const auto report = [&preview] {
         if (!preview.message().isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(preview.message()));
+            std::fprintf(stderr, "Not loaded, the last good window stays: %s\n",
+                         qPrintable(preview.message()));
             return;
         }
         for (const QString &problem : preview.problems())
@@ -35,6 +36,10 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     };
     QObject::connect(&preview, &DesignPreview::reloaded, report);
+    QObject::connect(&preview, &DesignPreview::overlayShownChanged, [](bool shown) {
+        std::printf("Overlay %s\n", shown ? "shown" : "hidden");
+        std::fflush(stdout);
+    });
     report();
     return QApplication::exec();
 }
