@@ -44,4 +44,11 @@ PY
 # The form class against the components' headers; the rest is the project's own.
 make -C "$work/build/examples/TestBoard" TTestBoardForm.cpp.o >"$work/compile.log" 2>&1 ||
     { cat "$work/compile.log"; exit 1; }
+# A photograph the .qrc does not list stops the configuration and says so.
+sed -i '/<file>board.jpg<\/file>/d' "$board/testboard.qrc"
+if "$cmake" -S "$work/src" -B "$work/build" >"$work/configure.log" 2>&1; then
+    echo "settings_add_board took a photograph the .qrc does not list"; exit 1
+fi
+grep -q 'testboard.qrc does not list board.jpg' "$work/configure.log" ||
+    { cat "$work/configure.log"; exit 1; }
 echo "newboard: the board checks clean, configures and compiles"
