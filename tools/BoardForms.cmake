@@ -6,11 +6,11 @@ function(register_board_form library form_class header)
     set_property(GLOBAL APPEND PROPERTY SETTINGS_BOARD_FORMS "${library}|${form_class}|${header}")
 endfunction()
 
-# settings_add_board(NAME program FORM_CLASS class DESIGN design.json PHOTO picture...
-#                    SOURCES handlers... [QRC resources.qrc] [MAIN main.cpp] [LIBRARY name])
+# settings_add_board(NAME program FORM_CLASS class SOURCES handlers... QRC resources.qrc
+#                    DESIGN design.json PHOTO picture... [MAIN main.cpp] [LIBRARY name])
 # A board's settings program, built from its folder: the form class (declared in
-# FORM_CLASS.h among SOURCES) holds the handlers its design names; the .qrc lists
-# the design and its photographs (QRC, by default the folder's only .qrc).
+# FORM_CLASS.h among SOURCES) holds the handlers its design names; QRC lists the
+# design and its photographs.
 # - The form is the library LIBRARY (by default the program's name in lower case),
 #   so tests can build it; the program NAME runs its window, from MAIN or, without
 #   it, from a main function made here.
@@ -22,7 +22,7 @@ endfunction()
 function(settings_add_board)
     cmake_parse_arguments(PARSE_ARGV 0 board "WARNINGS_ALLOWED"
                           "NAME;FORM_CLASS;DESIGN;QRC;MAIN;LIBRARY" "PHOTO;SOURCES")
-    foreach(required NAME FORM_CLASS DESIGN PHOTO SOURCES)
+    foreach(required NAME FORM_CLASS DESIGN PHOTO SOURCES QRC)
         if(NOT board_${required})
             message(FATAL_ERROR "settings_add_board: ${required} is missing")
         endif()
@@ -32,14 +32,6 @@ function(settings_add_board)
     endif()
     if(NOT board_LIBRARY)
         string(TOLOWER ${board_NAME} board_LIBRARY)
-    endif()
-    if(NOT board_QRC)
-        file(GLOB board_QRC RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-        list(LENGTH board_QRC count)
-        if(NOT count EQUAL 1)
-            message(FATAL_ERROR "settings_add_board(${board_NAME}): name the .qrc with QRC "
-                                "(found ${count} in ${CMAKE_CURRENT_SOURCE_DIR})")
-        endif()
     endif()
     # The .qrc must list the design and each photograph, as the program reads
     # them compiled in.
