@@ -159,21 +159,28 @@ void TPopupForm::applyFrame(const QMargins &frame)
           akLeft | akTop | akRight | akBottom);
 }
 
-void TPopupForm::Place(const QWidget *board)
+QPoint TPopupForm::PlaceFor(const QWidget *board, std::optional<QPoint> panel)
 {
     int dx = 0;
     int dy = 0;
-    if (const auto *b = exactCast<TBoardImage>(board)) {
-        dx = b->designLeft() - m_designPos.x();
-        dy = b->designTop() - m_designPos.y();
+    if (const auto *b = exactCast<TBoardImage>(board); b && panel) {
+        dx = b->designLeft() - panel->x();
+        dy = b->designTop() - panel->y();
     }
-    if (!m_hasPanel && board) {
+    if (!panel && board) {
         dx = 0;
         dy = -(board->height() + 38);
     }
     const QPoint boardPos = board ? board->pos() : QPoint();
+    return (board ? ScreenGeometryOf(board).topLeft() : QPoint()) + boardPos - QPoint(dx, dy);
+}
+
+void TPopupForm::Place(const QWidget *board)
+{
     m_screen = ScreenGeometryOf(board ? board : this);
-    m_placed = m_screen.topLeft() + boardPos - QPoint(dx, dy);
+    m_placed = PlaceFor(board, m_hasPanel ? std::optional(m_designPos) : std::nullopt);
+    if (!board)
+        m_placed = m_screen.topLeft();
     keepOnScreen();
 }
 

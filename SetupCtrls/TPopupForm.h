@@ -6,6 +6,8 @@
 #include <QMargins>
 #include <QPointer>
 
+#include <optional>
+
 class QPlainTextEdit;
 class QPushButton;
 class TBoardHighlight;
@@ -31,6 +33,10 @@ public:
     // 38 pixels below board. Both count from the screen that shows board, and
     // the window is kept on that screen.
     void Place(const QWidget *board);
+    // Where Place puts the outer top-left of a pop-up whose option group was
+    // designed at `panel` on the main window (none for a pop-up without one),
+    // before keeping it on the screen.
+    static QPoint PlaceFor(const QWidget *board, std::optional<QPoint> panel);
     // Where Place put the window's outer top-left before keeping it on the screen.
     QPoint designedPlace() const { return m_placed; }
     // Shows the window in front, focused on the panel's first control (the

@@ -803,6 +803,8 @@ private:
                                 QFileInfo(path).fileName());
             return path;
         }
+        if (const QString onDisk = ResourceFileOnDisk(path); !onDisk.isEmpty())
+            return onDisk;
         if (QFile::exists(path) || m_options.resourceFolder.isEmpty())
             return path;
         for (const QString &qrc : resourceFiles()) {
@@ -942,13 +944,46 @@ QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString 
     return loader.problems();
 }
 
-QStringList LoadDesign(QObject *root, const QString &fileName, const DesignLoadOptions &options)
+namespace {
+QString &resourceOverrideFolder()
 {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void SetResourceOverrideFolder(const QString &folder)
+{
+    resourceOverrideFolder() = folder;
+}
+
+QString ResourceFileOnDisk(const QString &resourcePath)
+{
+    const QString &folder = resourceOverrideFolder();
+    if (folder.isEmpty() || !resourcePath.startsWith(QLatin1Char(':')))
+        return QString();
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.qrc")}, QDir::Files)) {
+        const QString file = ResourceFiles(dir.filePath(name)).value(resourcePath);
+        if (!file.isEmpty() && QFile::exists(file))
+            return file;
+    }
+    return QString();
+}
+
+QStringList LoadDesign(QObject *root, const QString &givenName, const DesignLoadOptions &options)
+{
+    DesignLoadOptions withFolder = options;
+    QString fileName = givenName;
+    if (const QString onDisk = ResourceFileOnDisk(givenName); !onDisk.isEmpty()) {
+        fileName = onDisk;
+        if (withFolder.resourceFolder.isEmpty())
+            withFolder.resourceFolder = resourceOverrideFolder();
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EDesignError(
             QStringLiteral("%1: cannot be read: %2").arg(fileName, file.errorString()));
-    DesignLoadOptions withFolder = options;
     if (withFolder.resourceFolder.isEmpty() && !fileName.startsWith(QLatin1Char(':')))
         withFolder.resourceFolder = QFileInfo(fileName).absolutePath();
     return LoadDesignData(root, file.readAll(), fileName, withFolder);

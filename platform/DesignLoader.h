@@ -162,6 +162,14 @@ QObject *CreateComponent(const QByteArray &className, QObject *parent);
 // its path on disk.
 QHash<QString, QString> ResourceFiles(const QString &qrcFile);
 
+// While a folder is set, a resource path (":/prefix/name") that a .qrc in that
+// folder lists is read from its file there, before any copy compiled into the
+// program: designs and their pictures as they are on disk, for a live preview.
+// An empty folder ends this.
+void SetResourceOverrideFolder(const QString &folder);
+// The file on disk a resource path is read from while a folder is set, or empty.
+QString ResourceFileOnDisk(const QString &resourcePath);
+
 // The path a picture of a design was read from, kept in the image's text, so
 // that copies made for other screens can be found beside it. Empty for a
 // picture made in code.

@@ -342,7 +342,7 @@ DesignCheckResult CheckDesign(const QString &file, const QList<const QMetaObject
     if (!unchecked.isEmpty())
         result.notes << QStringLiteral("%1: %2 handlers not checked: this checker does not know "
                                        "the form class \"%3\" (a board's form class is known "
-                                       "once its CMakeLists.txt calls register_board_form): %4")
+                                       "once its CMakeLists.txt calls settings_add_board): %4")
                             .arg(file)
                             .arg(unchecked.size())
                             .arg(className, unchecked.join(QLatin1String(", ")));
