@@ -91,7 +91,12 @@ void TPopupForm::Build(const QString &caption, int tag, TRadioPanel *panel, cons
     m_done = addButton(QStringLiteral("Done"), QStringLiteral("DoneButton"));
     connect(m_previous, &QPushButton::clicked, this, &TPopupForm::previousClicked);
     connect(m_next, &QPushButton::clicked, this, &TPopupForm::nextClicked);
-    connect(m_done, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_done, &QPushButton::clicked, this, [this] {
+        m_closingByKey = m_doneByKey;
+        close();
+        m_closingByKey = false;
+    });
+    m_done->installEventFilter(this);
 
     m_memo = new QPlainTextEdit(client);
     m_memo->setObjectName(QStringLiteral("StatusMemo"));
@@ -249,7 +254,21 @@ void TPopupForm::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     m_closeOnLeave = false;
+    m_closedActive = isActiveWindow();
+    m_closedByKey = m_closingByKey;
     emit closed();
+}
+
+bool TPopupForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whether Done was last pressed with a key or the pointer.
+    if (watched == m_done) {
+        if (event->type() == QEvent::KeyPress)
+            m_doneByKey = true;
+        else if (event->type() == QEvent::MouseButtonPress)
+            m_doneByKey = false;
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void TPopupForm::leaveEvent(QEvent *event)

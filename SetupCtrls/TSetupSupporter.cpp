@@ -17,6 +17,8 @@
 #include "TRichEdit.h"
 #include "TTechForm.h"
 
+#include <QApplication>
+
 #include <QTimerEvent>
 #include <algorithm>
 #include <functional>
@@ -461,6 +463,11 @@ void TSetupSupporter::UpdateTimer()
 void TSetupSupporter::TimerTick()
 {
     if (m_helpPending) {
+        // A message box stays in front of every window: the instructions,
+        // which stay on top, wait until it is answered. The timer runs on
+        // meanwhile, as the box's own event loop serves it.
+        if (QApplication::activeModalWidget())
+            return;
         if (m_helpForm)
             m_helpForm->Show();
         m_helpPending = false;

@@ -1,5 +1,9 @@
 #include "MessageBox.h"
 
+#include "Application.h"
+#include "TForm.h"
+
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -56,6 +60,12 @@ QMessageBox::Icon iconFor(unsigned flags)
 QMessageBox *CreateMessageBox(const QString &text, const QString &caption, unsigned flags,
                               QWidget *parent)
 {
+    // A box belongs to the window it speaks for: the active one, else the
+    // main window. Its window manager then keeps it over that window.
+    if (!parent)
+        parent = QApplication::activeWindow();
+    if (!parent)
+        parent = ApplicationMainForm();
     auto *box = new QMessageBox(parent);
     box->setText(text);
     box->setWindowTitle(caption);
@@ -66,8 +76,9 @@ QMessageBox *CreateMessageBox(const QString &text, const QString &caption, unsig
     const int defaultIndex = qBound(0, int((flags >> 8) & 0xF), int(set.buttons.size()) - 1);
     box->setDefaultButton(set.buttons.at(defaultIndex));
     box->setEscapeButton(set.escape);
-    if (flags & MB_TOPMOST)
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Over every window of the program, the stay-on-top ones included,
+    // whatever the flag word asks.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return box;
 }
 
@@ -98,11 +109,11 @@ int MessageBox(const QString &text, const QString &caption, unsigned flags, QWid
     if (answerer())
         return answerer()(text, caption, flags);
     QMessageBox *box = CreateMessageBox(text, caption, flags, parent);
-    if (flags & MB_SETFOREGROUND) {
-        box->show();
-        box->raise();
-        box->activateWindow();
-    }
+    // In front and with the keyboard focus, on every window manager: some
+    // activate a new window only when asked.
+    box->show();
+    box->raise();
+    box->activateWindow();
     const int button = box->exec();
     const int answer = MessageBoxAnswer(box, button);
     delete box;
