@@ -254,7 +254,9 @@ void TPopupForm::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     m_closeOnLeave = false;
-    m_closedActive = isActiveWindow();
+    // Done pressed from the keyboard had the keyboard, whatever the window
+    // system has told the program so far.
+    m_closedActive = isActiveWindow() || m_closingByKey;
     m_closedByKey = m_closingByKey;
     emit closed();
 }

@@ -1,9 +1,5 @@
 #include "MessageBox.h"
 
-#include "Application.h"
-#include "TForm.h"
-
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -60,12 +56,9 @@ QMessageBox::Icon iconFor(unsigned flags)
 QMessageBox *CreateMessageBox(const QString &text, const QString &caption, unsigned flags,
                               QWidget *parent)
 {
-    // A box belongs to the window it speaks for: the active one, else the
-    // main window. Its window manager then keeps it over that window.
-    if (!parent)
-        parent = QApplication::activeWindow();
-    if (!parent)
-        parent = ApplicationMainForm();
+    // A box without a parent window belongs to the whole program: window
+    // managers keep it over every window of the program, where a box of one
+    // window would be kept over that window only.
     auto *box = new QMessageBox(parent);
     box->setText(text);
     box->setWindowTitle(caption);
