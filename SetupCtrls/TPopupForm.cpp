@@ -194,6 +194,7 @@ void TPopupForm::ShowFocused()
     show();
     raise();
     activateWindow();
+    m_activatePending = true;
     // The focus shows from the start, as the window is often opened from the
     // keyboard, through the menu. Focusing the panel means its first
     // control, so the arrow keys change the option at once.
@@ -224,6 +225,17 @@ bool TPopupForm::event(QEvent *event)
     // it differs from the one the window was laid out for, size and place
     // the window again, as they would have been with the frame known.
     const QEvent::Type type = event->type();
+    // A window manager that gives a new utility window no focus of its own
+    // (Mutter) weighs the request made when the window was mapped against
+    // the focus it moved meanwhile, and may refuse it. Once it has framed and
+    // placed the window, ask again.
+    if (m_activatePending && isVisible() && (type == QEvent::Move || type == QEvent::Resize)) {
+        m_activatePending = false;
+        if (!isActiveWindow())
+            activateWindow();
+    }
+    if (type == QEvent::Hide)
+        m_activatePending = false;
     if (!m_frameSeen && isVisible() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
         // While the window manager puts its frame around the window, the

@@ -88,4 +88,6 @@ private:
     bool m_closedByKey = false;
     bool m_doneByKey = false;
     bool m_closingByKey = false;
+    // Shown to be active: ask once more when the window manager places it.
+    bool m_activatePending = false;
 };

@@ -27,7 +27,7 @@ help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
 
 # Centred by the frames, to within a pixel: the sums below are twice the centres.
 centred_over() {
-    local l t r b ml mt mr mb i
+    local i
     for i in $(seq 1 30); do
         read -r l t r b < <(outer_frame "$1")
         read -r ml mt mr mb < <(outer_frame "$main")
