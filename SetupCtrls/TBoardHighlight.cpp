@@ -374,7 +374,11 @@ void TBoardHighlight::keyPressEvent(QKeyEvent *event)
 void TBoardHighlight::focusInEvent(QFocusEvent *event)
 {
     TControl::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    // Qt marks the window when Tab moved the focus; a focus passed on
+    // because a control was hidden comes with the same reason but no mark.
+    const bool tab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tab && window()->testAttribute(Qt::WA_KeyboardFocusChange))
         m_focusMark = true;
     update();
 }
