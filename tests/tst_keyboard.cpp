@@ -254,6 +254,24 @@ private slots:
         QTRY_COMPARE(focusName(), list);
     }
 
+    // A pop-up closed with the focus on Done and opened again from the menu
+    // has the focus on its list, as the first time.
+    void reopeningFromTheMenuFocusesTheList_data() { groups(); }
+
+    void reopeningFromTheMenuFocusesTheList()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, list);
+        QVERIFY(showForm());
+        TPopupForm *popup = open(highlight);
+        QVERIFY(popup);
+        popup->findChild<QPushButton *>("DoneButton")->setFocus(Qt::TabFocusReason);
+        QVERIFY(popup->close());
+        QTRY_VERIFY(QApplication::activeWindow() == form.get());
+        QCOMPARE(open(highlight), popup);
+        QTRY_COMPARE(focusName(), list);
+    }
+
     // Tab walks the rings in the order of their menu entries, round and
     // round, and shows which ring it is on.
     void tabWalksTheRingsInMenuOrder()
