@@ -83,11 +83,14 @@ outer_frame() {
     echo "$((cx - ${l:-0})) $((cy - ${t:-0})) $((cx + cw + ${r:-0})) $((cy + ch + ${b:-0}))"
 }
 
-# Waits up to $2 seconds until window $1 is the active window.
+# Waits up to $2 seconds until window $1 is the active window and has the
+# keyboard. A window manager can name the window active while the keyboard
+# still follows the pointer for a moment, and a key pressed then goes astray.
 wait_active() {
     local i
     for i in $(seq 1 $(($2 * 10))); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+            [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done
     return 1
