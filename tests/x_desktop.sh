@@ -56,12 +56,39 @@ if [ "$wm" != kwin ]; then
 fi
 step "the pop-up's window actions: ${actions#*= }"
 
-# Done from the keyboard: Tab from the list reaches it after the text and the
-# two other buttons, Shift+Tab from the list directly.
+# Where the Buffer Enabling ring is: the board photograph found on the
+# screen (a patch no ring or pop-up covers), and the ring at 270, 16 on it.
+origin=
+for i in $(seq 1 50); do
+    import -window root "$work/shot.png" 2>/dev/null
+    origin=$("$locate" "$work/shot.png" "$source_dir/assets/board.jpg" 400 300 16 16 2>/dev/null) && break
+    sleep 0.2
+done
+[ -n "$origin" ] || fail "the board photograph is not on the screen"
+read -r ox oy <<<"$origin"
+ring_x=$((ox + 270 + 9)) ring_y=$((oy + 16 + 16))
+away_x=$((ox + 450)) away_y=$((oy + 400))
+# The ring shows the keyboard focus with a dotted square one pixel inside
+# its bounds, black on white; the photograph there has neither colour.
+ring_marked() {
+    local px
+    px=$(import -window root -crop "1x1+$((ox + 270 + 1))+$((oy + 16 + 1))" txt:- 2>/dev/null |
+        tail -n 1 | grep -o '#[0-9A-F]\{6\}')
+    [ "$px" = "#000000" ] || [ "$px" = "#FFFFFF" ]
+}
+
+# Done from the keyboard: Shift+Tab from the list reaches it. The ring shows
+# no focus before.
+ring_marked && fail "the ring shows a focus before the keyboard reached it"
 xdotool key shift+Tab space
 wait_gone '^Buffer Enabling$' 5 || fail "Done from the keyboard did not close the pop-up"
 wait_active "$main" 5 || fail "after Done the main window is not active"
-step "Done gave the main window the keyboard"
+for i in $(seq 1 50); do
+    ring_marked && break
+    sleep 0.1
+done
+ring_marked || fail "after Done the ring shows no focus"
+step "Done gave the keyboard to the ring, in the main window"
 
 # Alt+S once: the menu must stay open for the entry's letter.
 xdotool key alt+s
@@ -79,16 +106,6 @@ wmctrl -c 'Interrupt Source'
 wait_gone '^Interrupt Source$' 5 || fail "the window manager's close did not close the pop-up"
 
 # Hovering a ring again after its pop-up closed shows the pop-up active.
-origin=
-for i in $(seq 1 50); do
-    import -window root "$work/shot.png" 2>/dev/null
-    origin=$("$locate" "$work/shot.png" "$source_dir/assets/board.jpg" 400 300 16 16 2>/dev/null) && break
-    sleep 0.2
-done
-[ -n "$origin" ] || fail "the board photograph is not on the screen"
-read -r ox oy <<<"$origin"
-ring_x=$((ox + 270 + 9)) ring_y=$((oy + 16 + 16))
-away_x=$((ox + 450)) away_y=$((oy + 400))
 for round in first second; do
     xdotool mousemove "$away_x" "$away_y"
     wait_gone '^Buffer Enabling$' 5 || fail "the pop-up did not close when the pointer left its ring"
