@@ -150,8 +150,7 @@ void TForm::setBorderStyle(TFormBorderStyle style)
     else
         flags &= ~captionOnly;
     setWindowFlags(flags);
-    if (type == Qt::Tool && WindowManagerName() == QLatin1String("Openbox"))
-        markAsToolbar();
+    m_toolbarForOpenbox = type == Qt::Tool && WindowManagerName() == QLatin1String("Openbox");
 }
 
 void TForm::markAsToolbar()
@@ -165,7 +164,6 @@ void TForm::markAsToolbar()
     constexpr int toolbarKind = 0x8; // the plug-in's value for a toolbar
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    winId(); // the window the window manager will take on, not yet shown
     QWindow *window = windowHandle();
     if (!window || window->property("_q_xcb_wm_window_type").toInt() == toolbarKind)
         return;
@@ -300,6 +298,10 @@ void TForm::AutoSizeToContents()
 void TForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The window exists now and is not yet on the screen, where the window
+    // manager reads its kind.
+    if (m_toolbarForOpenbox)
+        markAsToolbar();
     // The button first in tab order takes the focus when nothing else has it.
     if (focusWidget())
         return;

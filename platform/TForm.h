@@ -153,6 +153,8 @@ private:
     int m_textHeight = 13;
     // Centred before its frame was known: centre again once it is.
     bool m_centreByFrame = false;
+    // A tool window under openbox: shown as a toolbar (see markAsToolbar).
+    bool m_toolbarForOpenbox = false;
     TNotifyEvent m_onActivate;
     TNotifyEvent m_onDeactivate;
     TNotifyEvent m_onClose;
