@@ -1,5 +1,6 @@
 # make run  — install what is missing, build, start the program
 # make test — install what is missing, build, run every test headless
+# make test-desktops — the end-to-end checks under Mutter and KWin as well
 # make package — build the Debian package into $(BUILD)/
 # make sanitize — the same suite built with address, undefined-behaviour and leak sanitizers
 # make fuzz FUZZ_SECONDS=60 — run each libFuzzer target for that long (clang)
@@ -12,11 +13,13 @@ JOBS ?= $(shell nproc)
 # the manual pages, lintian checks the package).
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev \
             xvfb xauth xdotool openbox x11-utils wmctrl imagemagick fonts-dejavu-core fonts-urw-base35 fonts-dejavu-extra \
-            desktop-file-utils appstream dpkg-dev weston xwayland qt6-wayland \
+            desktop-file-utils appstream dpkg-dev weston xwayland qt6-wayland libxcb1-dev \
             scdoc man-db lintian \
-            dbus at-spi2-core python3-pyatspi
+            dbus dbus-x11 at-spi2-core python3-pyatspi
+# The further window managers of `make test-desktops`.
+DESKTOP_PACKAGES := mutter kwin-x11 kwin-style-breeze xfwm4
 
-.PHONY: all deps configure build run test package sanitize fuzz screenshots clean
+.PHONY: all deps configure build run test test-desktops package sanitize fuzz screenshots clean
 
 all: build
 
@@ -47,7 +50,13 @@ run: build
 	fi
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) -LE desktops
+
+# Each window manager starts in a few seconds; together they would double the
+# time of `make test`.
+test-desktops: build
+	@$(MAKE) --no-print-directory deps PACKAGES="$(DESKTOP_PACKAGES)"
+	cd $(BUILD) && ctest --output-on-failure -L desktops
 
 # The Debian package, written into $(BUILD)/.
 package: build
@@ -65,7 +74,7 @@ sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizer.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
-	  ctest --output-on-failure -j$(JOBS)
+	  ctest --output-on-failure -j$(JOBS) -LE desktops
 
 # Each target runs for FUZZ_SECONDS on a scratch corpus seeded from fuzz/corpus/
 # (which it never writes into); crashes are saved in $(FUZZ_BUILD)/.

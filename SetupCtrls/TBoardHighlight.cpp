@@ -9,6 +9,7 @@
 #include "TComponent.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,10 @@ TBoardHighlight::TBoardHighlight(QWidget *parent)
     connect(m_menuEntry, &THighlightMenu::openRequested, this, &TBoardHighlight::OpenPinned);
     connect(m_menuEntry, &THighlightMenu::closeRequested, this, &TBoardHighlight::CloseLinkedPopup);
     setBounds(x(), y(), 65, 65);
+    // A button to the keyboard as well, in the order the rings are designed,
+    // which is the order of their menu entries. A click gives no focus, so a
+    // ring used with the mouse looks as it always does.
+    setFocusPolicy(Qt::TabFocus);
     // The stored type starts as htOptions, so this write always applies the
     // htSettings look.
     setHighlightType(htSettings);
@@ -333,6 +338,59 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     painter.begin(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, shown);
+    if (focusMarkShown())
+        drawFocusMark(painter);
+}
+
+void TBoardHighlight::drawFocusMark(QPainter &painter) const
+{
+    // A dotted black square on a white one shows on any part of a photograph.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect r = rect().adjusted(1, 1, -2, -2);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(r);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(r);
+}
+
+void TBoardHighlight::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const int key = event->key();
+    if (!plain || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)) {
+        TControl::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QPointer<TBoardHighlight> self(this);
+    OpenPinned();
+    if (!self)
+        return;
+    if (TBoardHighlight *owner = popupOwner())
+        owner->m_focusReturn = this;
+}
+
+void TBoardHighlight::focusInEvent(QFocusEvent *event)
+{
+    TControl::focusInEvent(event);
+    // Qt marks the window when Tab moved the focus; a focus passed on
+    // because a control was hidden comes with the same reason but no mark.
+    const bool tab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tab && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        m_focusMark = true;
+    update();
+}
+
+void TBoardHighlight::focusOutEvent(QFocusEvent *event)
+{
+    TControl::focusOutEvent(event);
+    // Another window taking the focus for a while leaves the mark for when
+    // the focus comes back.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_focusMark = false;
+    update();
 }
 
 QList<TBoardHighlight *> TBoardHighlight::LinkedSet() const
@@ -347,6 +405,17 @@ QList<TBoardHighlight *> TBoardHighlight::LinkedSet() const
             set.append(h);
     }
     return set;
+}
+
+TBoardHighlight *TBoardHighlight::popupOwner()
+{
+    if (m_popup)
+        return this;
+    for (TBoardHighlight *member : LinkedSet()) {
+        if (member->m_popup)
+            return member;
+    }
+    return nullptr;
 }
 
 TPopupForm *TBoardHighlight::linkedPopup() const
@@ -461,6 +530,16 @@ void TBoardHighlight::PopupClosed()
     ClearHot();
     for (TBoardHighlight *member : LinkedSet())
         member->ClearHot();
+    // The keyboard goes on from the ring, in the main window, rather than
+    // from nowhere.
+    TBoardHighlight *ring = m_focusReturn ? m_focusReturn.data() : this;
+    m_focusReturn = nullptr;
+    if (!m_popup || !m_popup->closedWhileActive() || !ring->isVisible())
+        return;
+    ring->m_focusMark = m_popup->closedFromKeyboard();
+    ring->window()->activateWindow();
+    ring->setFocus(Qt::OtherFocusReason);
+    ring->update();
 }
 
 void TBoardHighlight::ClearHot()
@@ -474,8 +553,8 @@ void TBoardHighlight::ShowPopup()
     if (m_popup) {
         if (!m_popup->isVisible())
             m_pinned = false;
-        m_popup->show();
-        m_popup->raise();
+        // Shown again as the first time: in front, active and focused.
+        m_popup->ShowFocused();
         return;
     }
     // Another member of the linked set owns the window already.
@@ -504,9 +583,21 @@ void TBoardHighlight::RegisterInMenu()
 
 void TBoardHighlight::OpenPinned()
 {
+    QPointer<TBoardHighlight> self(this);
     MouseEnter(false);
-    PinPopup();
-    MouseLeave(false);
+    if (self)
+        PinPopup();
+    if (self)
+        MouseLeave(false);
+    if (self)
+        FocusPopup();
+}
+
+void TBoardHighlight::FocusPopup()
+{
+    TPopupForm *popup = linkedPopup();
+    if (popup && popup->isVisible())
+        popup->ShowFocused();
 }
 
 void TBoardHighlight::CloseLinkedPopup()

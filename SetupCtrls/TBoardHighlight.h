@@ -71,6 +71,10 @@ public:
     bool pinned() const { return m_pinned; }
     // The ring images have been rendered (at the first run-time paint).
     bool ringsBuilt() const { return m_ringsBuilt; }
+    // The ring has the keyboard focus and shows it: it was reached with Tab,
+    // or its pop-up was closed from the keyboard. A ring focused otherwise
+    // looks as it always does.
+    bool focusMarkShown() const { return m_focusMark && hasFocus(); }
 
     // The main menu the highlight registers in, taken from its board picture at
     // the first run-time paint.
@@ -95,8 +99,12 @@ public:
     // menu entry and focuses the window.
     void PinPopup();
     // What choosing the menu entry does: the pointer arrives, pins and leaves,
-    // so the set's pop-up opens (or stays open) pinned and focused.
+    // so the set's pop-up opens (or stays open) pinned, active and focused on
+    // its list.
     void OpenPinned();
+    // Activates the linked set's open pop-up and focuses its list: every
+    // opening from the menu, the tour or the keyboard ends here.
+    void FocusPopup();
     // Closes the set's pop-up: this highlight's window, or else the window of
     // each member that has one.
     void CloseLinkedPopup();
@@ -105,7 +113,8 @@ public:
     // The pop-up window became active or inactive: relight, and with propagate
     // relight the other members as well.
     void SetPopupActive(bool active, bool propagate);
-    // The pop-up window was closed (hidden): uncheck, unlight the set.
+    // The pop-up window was closed (hidden): uncheck, unlight the set. A
+    // window that had the focus hands it back to the ring it was opened from.
     void PopupClosed();
     void ClearHot();
 
@@ -134,6 +143,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // Enter or Space opens the pop-up pinned, as the menu entry does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct RingLook
@@ -147,9 +160,15 @@ private:
     void renderRings(const QTransform &device, const RingLook &look);
     const QImage &currentShown() const;
     QRect popupBounds() const;
+    void drawFocusMark(QPainter &painter) const;
+    // The member of the linked set whose window is the set's pop-up.
+    TBoardHighlight *popupOwner();
 
     QPointer<TRadioPanel> m_radioPanel;
     QPointer<TPopupForm> m_popup;
+    // The ring the open pop-up was last opened from by the keyboard; the
+    // focus goes back to it when the window closes.
+    QPointer<TBoardHighlight> m_focusReturn;
     // The linked set's menu entry, its check mark and Previous/Next.
     THighlightMenu *m_menuEntry;
     QString m_title;
@@ -177,4 +196,5 @@ private:
     bool m_pinned = false;
     bool m_ringsBuilt = false;
     bool m_popupActive = false;
+    bool m_focusMark = false;
 };

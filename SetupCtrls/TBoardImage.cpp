@@ -238,4 +238,6 @@ void TBoardImage::StartTour()
         first->Click();
     if (first)
         first->MouseLeave(false);
+    if (first)
+        first->FocusPopup();
 }

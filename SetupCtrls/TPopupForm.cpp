@@ -91,7 +91,12 @@ void TPopupForm::Build(const QString &caption, int tag, TRadioPanel *panel, cons
     m_done = addButton(QStringLiteral("Done"), QStringLiteral("DoneButton"));
     connect(m_previous, &QPushButton::clicked, this, &TPopupForm::previousClicked);
     connect(m_next, &QPushButton::clicked, this, &TPopupForm::nextClicked);
-    connect(m_done, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_done, &QPushButton::clicked, this, [this] {
+        m_closingByKey = m_doneByKey;
+        close();
+        m_closingByKey = false;
+    });
+    m_done->installEventFilter(this);
 
     m_memo = new QPlainTextEdit(client);
     m_memo->setObjectName(QStringLiteral("StatusMemo"));
@@ -196,6 +201,7 @@ void TPopupForm::ShowFocused()
     show();
     raise();
     activateWindow();
+    m_activatePending = true;
     // The focus shows from the start, as the window is often opened from the
     // keyboard, through the menu. Focusing the panel means its first
     // control, so the arrow keys change the option at once.
@@ -226,6 +232,17 @@ bool TPopupForm::event(QEvent *event)
     // it differs from the one the window was laid out for, size and place
     // the window again, as they would have been with the frame known.
     const QEvent::Type type = event->type();
+    // A window manager that gives a new utility window no focus of its own
+    // (Mutter) weighs the request made when the window was mapped against
+    // the focus it moved meanwhile, and may refuse it. Once it has framed and
+    // placed the window, ask again.
+    if (m_activatePending && isVisible() && (type == QEvent::Move || type == QEvent::Resize)) {
+        m_activatePending = false;
+        if (!isActiveWindow())
+            activateWindow();
+    }
+    if (type == QEvent::Hide)
+        m_activatePending = false;
     if (!m_frameSeen && isVisible() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
         // While the window manager puts its frame around the window, the
@@ -256,7 +273,23 @@ void TPopupForm::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     m_closeOnLeave = false;
+    // Done pressed from the keyboard had the keyboard, whatever the window
+    // system has told the program so far.
+    m_closedActive = isActiveWindow() || m_closingByKey;
+    m_closedByKey = m_closingByKey;
     emit closed();
+}
+
+bool TPopupForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whether Done was last pressed with a key or the pointer.
+    if (watched == m_done) {
+        if (event->type() == QEvent::KeyPress)
+            m_doneByKey = true;
+        else if (event->type() == QEvent::MouseButtonPress)
+            m_doneByKey = false;
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void TPopupForm::leaveEvent(QEvent *event)

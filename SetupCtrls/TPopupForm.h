@@ -49,6 +49,10 @@ public:
     // Close as soon as the pointer leaves the window (set when the pointer
     // moved from the highlight straight into the window).
     void setCloseOnLeave(bool value) { m_closeOnLeave = value; }
+    // How the window was last closed: while it was the active window, and
+    // with Done pressed from the keyboard.
+    bool closedWhileActive() const { return m_closedActive; }
+    bool closedFromKeyboard() const { return m_closedByKey; }
 
 signals:
     // The window became the active window, or stopped being it.
@@ -63,6 +67,7 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Sizes the window and lays out its parts for a window frame of this size.
@@ -87,4 +92,10 @@ private:
     bool m_hasPanel = false;
     bool m_frameSeen = false;
     bool m_closeOnLeave = false;
+    bool m_closedActive = false;
+    bool m_closedByKey = false;
+    bool m_doneByKey = false;
+    bool m_closingByKey = false;
+    // Shown to be active: ask once more when the window manager places it.
+    bool m_activatePending = false;
 };

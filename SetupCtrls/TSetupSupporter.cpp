@@ -17,6 +17,8 @@
 #include "TRichEdit.h"
 #include "TTechForm.h"
 
+#include <QApplication>
+
 #include <QTimerEvent>
 #include <algorithm>
 #include <functional>
@@ -466,6 +468,11 @@ void TSetupSupporter::UpdateTimer()
 void TSetupSupporter::TimerTick()
 {
     if (m_helpPending) {
+        // A message box stays in front of every window: the instructions,
+        // which stay on top, wait until it is answered. The timer runs on
+        // meanwhile, as the box's own event loop serves it.
+        if (QApplication::activeModalWidget())
+            return;
         if (THelpForm *help = helpForm())
             help->Show();
         m_helpPending = false;

@@ -56,6 +56,9 @@ QMessageBox::Icon iconFor(unsigned flags)
 QMessageBox *CreateMessageBox(const QString &text, const QString &caption, unsigned flags,
                               QWidget *parent)
 {
+    // A box without a parent window belongs to the whole program: window
+    // managers keep it over every window of the program, where a box of one
+    // window would be kept over that window only.
     auto *box = new QMessageBox(parent);
     box->setText(text);
     box->setWindowTitle(caption);
@@ -66,8 +69,9 @@ QMessageBox *CreateMessageBox(const QString &text, const QString &caption, unsig
     const int defaultIndex = qBound(0, int((flags >> 8) & 0xF), int(set.buttons.size()) - 1);
     box->setDefaultButton(set.buttons.at(defaultIndex));
     box->setEscapeButton(set.escape);
-    if (flags & MB_TOPMOST)
-        box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Over every window of the program, the stay-on-top ones included,
+    // whatever the flag word asks.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return box;
 }
 
@@ -98,11 +102,11 @@ int MessageBox(const QString &text, const QString &caption, unsigned flags, QWid
     if (answerer())
         return answerer()(text, caption, flags);
     QMessageBox *box = CreateMessageBox(text, caption, flags, parent);
-    if (flags & MB_SETFOREGROUND) {
-        box->show();
-        box->raise();
-        box->activateWindow();
-    }
+    // In front and with the keyboard focus, on every window manager: some
+    // activate a new window only when asked.
+    box->show();
+    box->raise();
+    box->activateWindow();
     const int button = box->exec();
     const int answer = MessageBoxAnswer(box, button);
     delete box;

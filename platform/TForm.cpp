@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "TButton.h"
 #include "TMenu.h"
+#include "WindowManager.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 TForm::TForm(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
@@ -148,6 +150,29 @@ void TForm::setBorderStyle(TFormBorderStyle style)
     else
         flags &= ~captionOnly;
     setWindowFlags(flags);
+    m_toolbarForOpenbox = type == Qt::Tool && WindowManagerName() == QLatin1String("Openbox");
+}
+
+void TForm::markAsToolbar()
+{
+    // openbox draws minimise and maximise on every utility window whatever
+    // the Motif hints say, and leaves them off a toolbar window only. Others
+    // draw a toolbar without a frame (Mutter) or without a close box (KWin).
+    // The X11 platform plug-in reads the extra kind from this window property
+    // each time it writes the window's flags, so it outlives later flag
+    // changes.
+    constexpr int toolbarKind = 0x8; // the plug-in's value for a toolbar
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QWindow *window = windowHandle();
+    if (!window || window->property("_q_xcb_wm_window_type").toInt() == toolbarKind)
+        return;
+    window->setProperty("_q_xcb_wm_window_type", toolbarKind);
+    // The plug-in writes the kind only with the flags, and only when they
+    // change: change them and back.
+    const Qt::WindowFlags flags = window->flags();
+    window->setFlags(flags ^ Qt::WindowDoesNotAcceptFocus);
+    window->setFlags(flags);
 }
 
 void TForm::setMenu(TMainMenu *menu)
@@ -159,21 +184,67 @@ void TForm::setMenu(TMainMenu *menu)
         setMenuBar(menu->menuBar());
 }
 
+QWidget *TForm::centreOver() const
+{
+    if (m_position == poOwnerFormCenter && parentWidget())
+        return parentWidget()->window();
+    if (m_position == poMainFormCenter || m_position == poOwnerFormCenter) {
+        QWidget *main = ApplicationMainForm();
+        return main != this ? main : nullptr;
+    }
+    return nullptr;
+}
+
+bool TForm::centresItself() const
+{
+    if (m_position == poScreenCenter)
+        return QGuiApplication::primaryScreen();
+    return (m_position == poMainFormCenter || m_position == poOwnerFormCenter) && centreOver();
+}
+
+QMargins TForm::knownFrame() const
+{
+    if (!isVisible())
+        return {};
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // While the window manager puts its frame around the window, the frame
+    // can be reported smaller than the window: no frame at all.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
+
+void TForm::centre(const QMargins &frame)
+{
+    QRect area;
+    if (m_position == poScreenCenter) {
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    } else if (QWidget *over = centreOver()) {
+        area = over->frameGeometry();
+    }
+    if (area.isNull())
+        return;
+    QRect r = geometry().marginsAdded(frame);
+    r.moveCenter(area.center());
+    move(r.topLeft());
+}
+
 void TForm::Show()
 {
-    if (m_position == poScreenCenter) {
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    } else if (m_position == poMainFormCenter || m_position == poOwnerFormCenter) {
-        QWidget *over = m_position == poOwnerFormCenter && parentWidget() ? parentWidget()->window()
-                                                                          : ApplicationMainForm();
-        if (over && over != this) {
-            QRect r = frameGeometry();
-            r.moveCenter(over->frameGeometry().center());
-            move(r.topLeft());
+    m_centreByFrame = false;
+    if (centresItself()) {
+        if (isVisible()) {
+            centre(knownFrame());
+        } else {
+            // Windows of one kind get frames alike: the one centred over is
+            // the best guess there is.
+            const auto *over = qobject_cast<const TForm *>(centreOver());
+            centre(over ? over->knownFrame() : QMargins());
+            m_centreByFrame = true;
         }
     }
     switch (m_windowState) {
@@ -191,11 +262,22 @@ void TForm::Show()
 
 bool TForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate)
         Guarded([this] { Activated(true); });
-    else if (event->type() == QEvent::WindowDeactivate)
+    else if (type == QEvent::WindowDeactivate)
         Guarded([this] { Activated(false); });
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    // The window system tells the frame only once the window is shown.
+    if (m_centreByFrame && isVisible() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+        const QMargins frame = knownFrame();
+        if (!frame.isNull()) {
+            m_centreByFrame = false;
+            centre(frame);
+        }
+    }
+    return handled;
 }
 
 void TForm::AutoSizeToContents()
@@ -216,6 +298,10 @@ void TForm::AutoSizeToContents()
 void TForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The window exists now and is not yet on the screen, where the window
+    // manager reads its kind.
+    if (m_toolbarForOpenbox)
+        markAsToolbar();
     // The button first in tab order takes the focus when nothing else has it.
     if (focusWidget())
         return;

@@ -108,7 +108,10 @@ public:
     TNotifyEvent onClose() const { return m_onClose; }
     void setOnClose(const TNotifyEvent &handler) { m_onClose = handler; }
 
-    // Shows the window in its WindowState, centred first when Position asks for it.
+    // Shows the window in its WindowState, centred first when Position asks
+    // for it. The frame is unknown until the window is shown: it is centred
+    // with the frame of the window it is centred over, and once more by its
+    // own frame as soon as the window system tells it.
     void Show();
 
     // Sizes the client area to the extent of the visible controls in it, once:
@@ -126,6 +129,16 @@ protected:
 
 private:
     QSize frameExtra() const;
+    // Tells openbox that the tool window wants no minimise or maximise
+    // button.
+    void markAsToolbar();
+    // Where Position centres the window; null for the screen.
+    QWidget *centreOver() const;
+    bool centresItself() const;
+    // Centres the window's frame, taken to be this wide around the window.
+    void centre(const QMargins &frame);
+    // The frame around the shown window, or none while it is unknown.
+    QMargins knownFrame() const;
     int menuHeight() const;
 
     QWidget *m_client = nullptr;
@@ -138,6 +151,10 @@ private:
     int m_tag = 0;
     int m_pixelsPerInch = 96;
     int m_textHeight = 13;
+    // Centred before its frame was known: centre again once it is.
+    bool m_centreByFrame = false;
+    // A tool window under openbox: shown as a toolbar (see markAsToolbar).
+    bool m_toolbarForOpenbox = false;
     TNotifyEvent m_onActivate;
     TNotifyEvent m_onDeactivate;
     TNotifyEvent m_onClose;

@@ -9,9 +9,11 @@
 #include "TComboBox.h"
 #include "TJumper.h"
 #include "TMainForm.h"
+#include "TMenu.h"
 #include "TPopupForm.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 class tst_Keyboard : public QObject
 {
@@ -211,6 +213,108 @@ private slots:
         QTest::keyClicks(memo, QStringLiteral("xy"));
         QCOMPARE(memo->toPlainText(), text);
         QVERIFY(memo->isReadOnly());
+    }
+
+    // Done from the keyboard hands the focus back to the ring the pop-up
+    // belongs to, in the main window, and the ring shows it. Enter on the
+    // ring opens the pop-up again, pinned, with the focus on the list; so
+    // does the menu entry.
+    void doneFromTheKeyboardReturnsTheFocusToTheRing_data() { groups(); }
+
+    void doneFromTheKeyboardReturnsTheFocusToTheRing()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, list);
+        QVERIFY(showForm());
+        auto *ring = form->findChild<TBoardHighlight *>(highlight);
+        QVERIFY(ring);
+        const QImage unfocused = shot(ring);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            TPopupForm *popup = open(highlight);
+            QVERIFY(popup);
+            auto *done = popup->findChild<QPushButton *>("DoneButton");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), done);
+            QTest::keyClick(done, Qt::Key_Space);
+            QTRY_VERIFY(!popup->isVisible());
+            QTRY_COMPARE(QApplication::focusWidget(), ring);
+            QVERIFY(ring->focusMarkShown());
+            QVERIFY(shot(ring) != unfocused);
+
+            QTest::keyClick(ring, key);
+            QTRY_COMPARE(QApplication::activeWindow(), popup);
+            QVERIFY(ring->pinned());
+            QTRY_COMPARE(focusName(), list);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTest::keyClick(done, Qt::Key_Space);
+            QTRY_COMPARE(QApplication::focusWidget(), ring);
+        }
+        // Opened again from the menu, the list has the focus, not Done.
+        QVERIFY(open(highlight));
+        QTRY_COMPARE(focusName(), list);
+    }
+
+    // A pop-up closed with the focus on Done and opened again from the menu
+    // has the focus on its list, as the first time.
+    void reopeningFromTheMenuFocusesTheList_data() { groups(); }
+
+    void reopeningFromTheMenuFocusesTheList()
+    {
+        QFETCH(QString, highlight);
+        QFETCH(QString, list);
+        QVERIFY(showForm());
+        TPopupForm *popup = open(highlight);
+        QVERIFY(popup);
+        popup->findChild<QPushButton *>("DoneButton")->setFocus(Qt::TabFocusReason);
+        QVERIFY(popup->close());
+        QTRY_VERIFY(QApplication::activeWindow() == form.get());
+        QCOMPARE(open(highlight), popup);
+        QTRY_COMPARE(focusName(), list);
+    }
+
+    // Tab walks the rings in the order of their menu entries, round and
+    // round, and shows which ring it is on.
+    void tabWalksTheRingsInMenuOrder()
+    {
+        QVERIFY(showForm());
+        QStringList entries;
+        for (int i = 0; i < form->menu()->Count(); ++i) {
+            const TMenuItem *group = form->menu()->Items(i);
+            if (group->text() == QLatin1String("&Settings")) {
+                for (int j = 0; j < group->Count(); ++j)
+                    entries << group->Items(j)->text();
+            }
+        }
+        QCOMPARE(entries.size(), 4);
+        qsizetype at = -1;
+        for (int i = 0; i < 6; ++i) {
+            QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+            QTest::keyClick(from, Qt::Key_Tab);
+            auto *ring = qobject_cast<TBoardHighlight *>(QApplication::focusWidget());
+            QVERIFY2(ring, qPrintable(focusName()));
+            QVERIFY(ring->focusMarkShown());
+            const qsizetype k = entries.indexOf(ring->title());
+            if (at >= 0)
+                QCOMPARE(k, (at + 1) % entries.size());
+            at = k;
+        }
+    }
+
+    // A ring the focus reaches other than by the keyboard looks as it always
+    // does: after Done clicked with the pointer it has the focus, unmarked.
+    void focusAfterAPointerDoneIsNotShown()
+    {
+        QVERIFY(showForm());
+        auto *ring = form->findChild<TBoardHighlight *>("BENHighlight");
+        const QImage unfocused = shot(ring);
+        TPopupForm *popup = open("BENHighlight");
+        QVERIFY(popup);
+        auto *done = popup->findChild<QPushButton *>("DoneButton");
+        QTest::mouseClick(done, Qt::LeftButton);
+        QTRY_VERIFY(!popup->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), ring);
+        QVERIFY(!ring->focusMarkShown());
+        QCOMPARE(shot(ring), unfocused);
     }
 };
 

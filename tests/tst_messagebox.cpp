@@ -25,30 +25,30 @@ private slots:
             << int(B::Warning) << true;
         QTest::newRow("Yes/No, question")
             << unsigned(MB_YESNO | MB_ICONQUESTION) << QList<int>{B::Yes, B::No} << int(B::Yes)
-            << int(B::No) << int(B::Question) << false;
+            << int(B::No) << int(B::Question) << true;
         QTest::newRow("error box") << unsigned(MB_OK | MB_ICONERROR) << QList<int>{B::Ok}
-                                   << int(B::Ok) << int(B::Ok) << int(B::Critical) << false;
+                                   << int(B::Ok) << int(B::Ok) << int(B::Critical) << true;
         QTest::newRow("MB_OK") << unsigned(MB_OK) << QList<int>{B::Ok} << int(B::Ok) << int(B::Ok)
-                               << int(B::NoIcon) << false;
+                               << int(B::NoIcon) << true;
         QTest::newRow("MB_ICONQUESTION") << unsigned(MB_ICONQUESTION) << QList<int>{B::Ok}
-                                         << int(B::Ok) << int(B::Ok) << int(B::Question) << false;
+                                         << int(B::Ok) << int(B::Ok) << int(B::Question) << true;
         QTest::newRow("Yes/No/Cancel, third default")
             << unsigned(MB_YESNOCANCEL | MB_DEFBUTTON3) << QList<int>{B::Yes, B::No, B::Cancel}
-            << int(B::Cancel) << int(B::Cancel) << int(B::NoIcon) << false;
+            << int(B::Cancel) << int(B::Cancel) << int(B::NoIcon) << true;
         QTest::newRow("OK/Cancel, second default")
             << unsigned(MB_OKCANCEL | MB_DEFBUTTON2) << QList<int>{B::Ok, B::Cancel}
-            << int(B::Cancel) << int(B::Cancel) << int(B::NoIcon) << false;
+            << int(B::Cancel) << int(B::Cancel) << int(B::NoIcon) << true;
         QTest::newRow("Retry/Cancel, first default")
             << unsigned(MB_RETRYCANCEL) << QList<int>{B::Retry, B::Cancel} << int(B::Retry)
-            << int(B::Cancel) << int(B::NoIcon) << false;
-        QTest::newRow("foreground alone is not topmost")
+            << int(B::Cancel) << int(B::NoIcon) << true;
+        QTest::newRow("foreground alone")
             << unsigned(MB_SETFOREGROUND | MB_ICONINFORMATION) << QList<int>{B::Ok} << int(B::Ok)
-            << int(B::Ok) << int(B::Information) << false;
+            << int(B::Ok) << int(B::Information) << true;
         QTest::newRow("topmost alone") << unsigned(MB_TOPMOST) << QList<int>{B::Ok} << int(B::Ok)
                                        << int(B::Ok) << int(B::NoIcon) << true;
         QTest::newRow("default past the last button falls back to the last")
             << unsigned(MB_OK | MB_DEFBUTTON3) << QList<int>{B::Ok} << int(B::Ok) << int(B::Ok)
-            << int(B::NoIcon) << false;
+            << int(B::NoIcon) << true;
     }
 
     void flagWords()
@@ -71,6 +71,8 @@ private slots:
         QCOMPARE(int(box->standardButton(box->defaultButton())), defaultButton);
         QCOMPARE(int(box->standardButton(box->escapeButton())), escapeButton);
         QCOMPARE(int(box->icon()), icon);
+        // Every box stays in front of the program's windows, the stay-on-top
+        // ones included, whatever its flag word says.
         QCOMPARE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), topmost);
     }
 

@@ -16,15 +16,6 @@ start_app "$settings"
 main=$(xsession_wait_window '^Setup$' 20) || fail "the main window \"Setup\" did not appear"
 step "main window $main on a ${screen_w}x$screen_h screen"
 
-# Prints "left top right bottom" of window $1's outer frame, right and bottom
-# exclusive.
-outer_frame() {
-    local cx cy cw ch l r t b
-    eval "$(geometry "$1" c)"
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo "$((cx - l)) $((cy - t)) $((cx + cw + r)) $((cy + ch + b))"
-}
-
 # Waits until window $1's frame lies on the screen and touches the edge $2
 # (right or bottom), where the window was pulled back to; fails otherwise.
 expect_at_edge() {

@@ -73,3 +73,31 @@ end_app() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
     step "closing the main window ended the program cleanly"
 }
+
+# Prints "left top right bottom" of window $1's outer frame, right and bottom
+# exclusive.
+outer_frame() {
+    local cx cy cw ch l r t b
+    eval "$(geometry "$1" c)"
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | grep = | sed "s/.*= //; s/,//g")
+    echo "$((cx - ${l:-0})) $((cy - ${t:-0})) $((cx + cw + ${r:-0})) $((cy + ch + ${b:-0}))"
+}
+
+# Waits up to $2 seconds until window $1 is the active window and has the
+# keyboard. A window manager can name the window active while the keyboard
+# still follows the pointer for a moment, and a key pressed then goes astray.
+wait_active() {
+    local i
+    for i in $(seq 1 $(($2 * 10))); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+            [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Prints the window ids of the root's stacking list, bottom first.
+stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' |
+        xargs -n1 printf '%d\n' 2>/dev/null
+}

@@ -2,6 +2,9 @@
 # with a window manager. Source it, then call xsession_start / xsession_stop.
 
 # xsession_start [DISPLAY_NUMBER [WIDTHxHEIGHT]]: the screen is 1280x1024 unless given.
+# The window manager is openbox unless XSESSION_WM names another: mutter, kwin
+# or xfwm4. Those three talk over a session bus, so they get a private one,
+# shared with the programs started in the session.
 # Takes the first display from DISPLAY_NUMBER on that no other X server holds;
 # when another server takes it first, or the window manager does not come up,
 # it goes on to the next one.
@@ -22,7 +25,22 @@ xsession_start() {
     return 1
 }
 
-# One try on $DISPLAY: Xvfb, then openbox.
+# Starts the window manager XSESSION_WM names on $DISPLAY.
+xsession_wm() {
+    case "${XSESSION_WM:-openbox}" in
+    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
+    mutter) mutter --x11 --replace --sm-disable >/dev/null 2>&1 & ;;
+    kwin) kwin_x11 --replace >/dev/null 2>&1 & ;;
+    xfwm4) xfwm4 --replace --sm-client-disable --compositor=off >/dev/null 2>&1 & ;;
+    *)
+        echo "unknown window manager ${XSESSION_WM}" >&2
+        return 1
+        ;;
+    esac
+    XSESSION_WM_PID=$!
+}
+
+# One try on $DISPLAY: Xvfb, then the window manager.
 xsession_try() {
     local i stable=0
     Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
@@ -36,8 +54,12 @@ xsession_try() {
         echo "Xvfb did not start on $DISPLAY" >&2
         return 1
     }
-    openbox --sm-disable >/dev/null 2>&1 &
-    XSESSION_WM=$!
+    if [ "${XSESSION_WM:-openbox}" != openbox ]; then
+        eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+            { read -r a; read -r p; echo "DBUS_SESSION_BUS_ADDRESS='$a' XSESSION_DBUS=$p"; })"
+        export DBUS_SESSION_BUS_ADDRESS
+    fi
+    xsession_wm || return 1
     # The window manager is ready once its check window has stayed set for a moment.
     for i in $(seq 1 200); do
         if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
@@ -48,15 +70,16 @@ xsession_try() {
         fi
         sleep 0.1
     done
-    echo "openbox did not start on $DISPLAY" >&2
+    echo "${XSESSION_WM:-openbox} did not start on $DISPLAY" >&2
     return 1
 }
 
 xsession_stop() {
-    [ -n "${XSESSION_WM:-}" ] && kill "$XSESSION_WM" 2>/dev/null
+    [ -n "${XSESSION_WM_PID:-}" ] && kill "$XSESSION_WM_PID" 2>/dev/null
     [ -n "${XSESSION_XVFB:-}" ] && kill "$XSESSION_XVFB" 2>/dev/null
+    [ -n "${XSESSION_DBUS:-}" ] && kill "$XSESSION_DBUS" 2>/dev/null
     wait 2>/dev/null
-    XSESSION_WM= XSESSION_XVFB=
+    XSESSION_WM_PID= XSESSION_XVFB= XSESSION_DBUS=
     return 0
 }
 

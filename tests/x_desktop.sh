@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# End to end under one real window manager (openbox, mutter, kwin or xfwm4) on
+# its own X server and session bus: what a person meets with the mouse and the
+# keyboard, measured with the window manager's own view of the windows.
+#  - The instructions window is centred over the main window by its frame.
+#  - A pop-up is a tool window with a close box only (KWin also offers
+#    maximise on any window that can be resized), its caption uncut.
+#  - A pop-up shown again by hovering its ring is the active window, as the
+#    first time.
+#  - Done gives the keyboard back to the ring, in the main window, which shows
+#    it; Alt+S then opens the Settings menu on the first press.
+#  - Esc closes Technical Support after the tour has run twice.
+#  - A warning box at start-up stays in front of every window of the program
+#    and has the keyboard, and the instructions wait for it.
+#   x_desktop.sh WINDOW_MANAGER SETTINGS LOCATE SOURCE_DIR DEMOBOARD PARTIAL_DRIVER_DIR
+set -u
+wm=$1 settings=$2 locate=$3 source_dir=$4 demoboard=$5 partial_driver_dir=$6
+. "$source_dir/tools/xsession.sh"
+. "$source_dir/tests/xcommon.sh"
+
+XSESSION_WM=$wm xsession_start "${X_DISPLAY_FROM:-101}" || fail "no X session with $wm"
+step "$wm on $DISPLAY"
+start_app "$settings"
+main=$(xsession_wait_window '^Setup$' 20) || fail "the main window \"Setup\" did not appear"
+help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
+    fail "the instructions window did not open"
+
+# Centred by the frames, to within a pixel: the sums below are twice the centres.
+centred_over() {
+    local i
+    for i in $(seq 1 30); do
+        read -r l t r b < <(outer_frame "$1")
+        read -r ml mt mr mb < <(outer_frame "$main")
+        dx=$(((l + r) - (ml + mr))) dy=$(((t + b) - (mt + mb)))
+        [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+centred_over "$help" ||
+    fail "instructions off centre by $((dx / 2)),$((dy / 2)) px (frame $l,$t-$r,$b, main $ml,$mt-$mr,$mb)"
+step "the instructions are centred over the main window ($dx/2, $dy/2 px)"
+
+# Enter on the instructions starts the tour: the pop-up opens active.
+xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus "$help"
+xdotool key --window "$help" Return
+popup=$(xsession_wait_window '^Buffer Enabling$' 5) || fail "Enter did not start the tour"
+wait_active "$popup" 5 || fail "the tour's pop-up is not the active window"
+step "the tour opened the pop-up, active"
+
+actions=$(xprop -id "$popup" _NET_WM_ALLOWED_ACTIONS)
+echo "$actions" | grep -q _NET_WM_ACTION_CLOSE || fail "the pop-up cannot be closed: $actions"
+echo "$actions" | grep -q _NET_WM_ACTION_MINIMIZE && fail "the pop-up can be minimised: $actions"
+if [ "$wm" != kwin ]; then
+    echo "$actions" | grep -q _NET_WM_ACTION_MAXIMIZE && fail "the pop-up can be maximised: $actions"
+fi
+step "the pop-up's window actions: ${actions#*= }"
+
+# Where the Buffer Enabling ring is: the board photograph found on the
+# screen (a patch no ring or pop-up covers), and the ring at 270, 16 on it.
+origin=
+for i in $(seq 1 50); do
+    import -window root "$work/shot.png" 2>/dev/null
+    origin=$("$locate" "$work/shot.png" "$source_dir/assets/board.jpg" 400 300 16 16 2>/dev/null) && break
+    sleep 0.2
+done
+[ -n "$origin" ] || fail "the board photograph is not on the screen"
+read -r ox oy <<<"$origin"
+ring_x=$((ox + 270 + 9)) ring_y=$((oy + 16 + 16))
+away_x=$((ox + 450)) away_y=$((oy + 400))
+# The ring shows the keyboard focus with a dotted square one pixel inside
+# its bounds, black on white; the photograph there has neither colour.
+ring_marked() {
+    local px
+    px=$(import -window root -crop "1x1+$((ox + 270 + 1))+$((oy + 16 + 1))" txt:- 2>/dev/null |
+        tail -n 1 | grep -o '#[0-9A-F]\{6\}')
+    [ "$px" = "#000000" ] || [ "$px" = "#FFFFFF" ]
+}
+
+# Done from the keyboard: Shift+Tab from the list reaches it. The ring shows
+# no focus before.
+ring_marked && fail "the ring shows a focus before the keyboard reached it"
+xdotool key shift+Tab space
+wait_gone '^Buffer Enabling$' 5 || fail "Done from the keyboard did not close the pop-up"
+wait_active "$main" 5 || fail "after Done the main window is not active"
+for i in $(seq 1 50); do
+    ring_marked && break
+    sleep 0.1
+done
+ring_marked || fail "after Done the ring shows no focus"
+step "Done gave the keyboard to the ring, in the main window"
+
+# Alt+S once: the menu must stay open for the entry's letter.
+xdotool key alt+s
+for i in $(seq 1 50); do
+    [ -n "$(popup_menus)" ] && break
+    sleep 0.1
+done
+[ -n "$(popup_menus)" ] || fail "Alt+S after Done opened no menu"
+xdotool key i
+popup=$(xsession_wait_window '^Interrupt Source$' 5) ||
+    fail "Alt+S after Done: the menu did not stay open for its entry's letter"
+wait_active "$popup" 5 || fail "the pop-up chosen from the menu is not the active window"
+step "Alt+S, I after Done opened Interrupt Source"
+wmctrl -c 'Interrupt Source'
+wait_gone '^Interrupt Source$' 5 || fail "the window manager's close did not close the pop-up"
+
+# Hovering a ring again after its pop-up closed shows the pop-up active.
+for round in first second; do
+    xdotool mousemove "$away_x" "$away_y"
+    wait_gone '^Buffer Enabling$' 5 || fail "the pop-up did not close when the pointer left its ring"
+    xdotool mousemove "$ring_x" "$ring_y"
+    popup=$(xsession_wait_window '^Buffer Enabling$' 5) || fail "hovering the ring opened no pop-up"
+    wait_active "$popup" 5 || fail "the pop-up shown by the $round hover is not the active window"
+    step "the $round hover showed the pop-up active"
+done
+xdotool mousemove "$away_x" "$away_y"
+wait_gone '^Buffer Enabling$' 5 || fail "the pop-up did not close when the pointer left its ring"
+
+# After the tour has run again from the instructions, Esc still closes
+# Technical Support.
+help=$(menu_choose "$main" h o '^Instructions for Settings utility$') ||
+    fail "Help > How to use this program showed nothing"
+wait_active "$help" 5 || fail "the instructions shown from the menu are not active"
+centred_over "$help" || fail "instructions shown again off centre by $((dx / 2)),$((dy / 2)) px"
+xdotool key Escape
+xsession_wait_window '^Buffer Enabling$' 5 >/dev/null || fail "Esc on the instructions did not start the tour"
+tech=$(menu_choose "$main" h t '^Technical Support$') || fail "Help > Technical Support showed nothing"
+wait_active "$tech" 5 || fail "Technical Support is not the active window"
+xdotool key Escape
+wait_gone '^Technical Support$' 5 || fail "Esc did not close Technical Support after the tour"
+step "Esc closed Technical Support after the tour"
+end_app "$main"
+
+# A driver without one of its entry points: the warning comes first, in front
+# of everything and with the keyboard; the instructions wait for it.
+LD_LIBRARY_PATH=$partial_driver_dir start_app "$demoboard"
+# The program's visible windows, by id.
+program_windows() { xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null; }
+warning=
+for i in $(seq 1 200); do
+    for w in $(program_windows); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && warning=$w
+    done
+    [ -n "$warning" ] && break
+    sleep 0.1
+done
+[ -n "$warning" ] || fail "no warning box about the driver"
+wait_active "$warning" 5 || fail "the warning box does not have the keyboard"
+# The instructions are due 100 ms after start. While the box waits they must
+# not open; for a second and a half the box must stay the top window of the
+# program, and the active one.
+for i in $(seq 1 15); do
+    xdotool search --onlyvisible --name '^Instructions for Settings utility$' >/dev/null 2>&1 &&
+        fail "the instructions opened while the warning box waits for an answer"
+    top=$(stacking | grep -Fx -f <(program_windows) | tail -n 1)
+    [ "$top" = "$warning" ] ||
+        fail "the warning box is not the top window of the program (top: $(xdotool getwindowname "$top"))"
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$warning" ] || fail "the warning box lost the keyboard"
+    sleep 0.1
+done
+step "the warning box is in front and active, and the instructions wait"
+# Answered through the window manager's close, which a key pressed straight
+# after the box took the keyboard can miss under openbox (the press is lost,
+# the release arrives).
+wmctrl -i -c "$warning"
+help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
+    fail "the instructions did not open once the warning was answered"
+wait_active "$help" 5 || fail "the instructions opened after the warning are not active"
+step "the instructions opened after the warning"
+end_app "$(xdotool search --onlyvisible --pid "$app" --name '^Setup$' | head -n 1)"
+echo "1 passed, 0 failed"
