@@ -208,7 +208,7 @@ void TBoardHighlight::setHot(bool hot)
     update();
 }
 
-void TBoardHighlight::setPopupActiveFlag(bool active)
+void TBoardHighlight::markPopupActive(bool active)
 {
     if (m_popupActive == active)
         return;
@@ -216,7 +216,7 @@ void TBoardHighlight::setPopupActiveFlag(bool active)
     update();
 }
 
-const QImage &TBoardHighlight::currentImage() const
+const QImage &TBoardHighlight::stateImage() const
 {
     if (m_popupActive && m_hot)
         return m_flareImage;
@@ -296,9 +296,9 @@ void TBoardHighlight::renderRings(const QTransform &device, const RingLook &look
     m_builtGrid = gridOf(device, size());
 }
 
-const QImage &TBoardHighlight::currentShown() const
+const QImage &TBoardHighlight::paintedImage() const
 {
-    const QImage &image = currentImage();
+    const QImage &image = stateImage();
     return &image == &m_flareImage ? m_flareShown
            : &image == &m_litImage ? m_litShown
                                    : m_idleShown;
@@ -332,7 +332,7 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
     // A plain colour copy: the fourth byte (0 on a flare crest) must not make
     // the pixel transparent or blend it with what is beneath. The image has
     // the device's ratio, so each of its pixels lands on one device pixel.
-    const QImage &shown = currentShown();
+    const QImage &shown = paintedImage();
     if (shown.isNull())
         return;
     painter.begin(this);
@@ -432,16 +432,16 @@ TPopupForm *TBoardHighlight::linkedPopup() const
 void TBoardHighlight::enterEvent(QEnterEvent *event)
 {
     TControl::enterEvent(event);
-    MouseEnter(false);
+    MouseEnter(Relay::PassOn);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *event)
 {
     TControl::leaveEvent(event);
-    MouseLeave(false);
+    MouseLeave(Relay::PassOn);
 }
 
-void TBoardHighlight::MouseEnter(bool forwarded)
+void TBoardHighlight::MouseEnter(Relay relay)
 {
     if (m_hot)
         return;
@@ -449,9 +449,9 @@ void TBoardHighlight::MouseEnter(bool forwarded)
     update();
     if (m_createPopup)
         ShowPopup();
-    if (!forwarded) {
+    if (relay == Relay::PassOn) {
         for (TBoardHighlight *member : LinkedSet())
-            member->MouseEnter(true);
+            member->MouseEnter(Relay::Forwarded);
     }
 }
 
@@ -461,7 +461,7 @@ QRect TBoardHighlight::popupBounds() const
                  m_popup->outerHeight());
 }
 
-void TBoardHighlight::MouseLeave(bool forwarded)
+void TBoardHighlight::MouseLeave(Relay relay)
 {
     if (!m_hot)
         return;
@@ -475,9 +475,9 @@ void TBoardHighlight::MouseLeave(bool forwarded)
             m_popup->close();
         }
     }
-    if (!forwarded) {
+    if (relay == Relay::PassOn) {
         for (TBoardHighlight *member : LinkedSet())
-            member->MouseLeave(true);
+            member->MouseLeave(Relay::Forwarded);
     }
     // Without a pop-up there is no window whose closing would unlight the ring.
     if (!m_createPopup && !m_popup)
@@ -490,7 +490,7 @@ void TBoardHighlight::Click()
     // A ring whose window closed while the pointer stayed on it hears no new
     // arrival: the click opens the window as the arrival would have.
     if (!m_hot)
-        MouseEnter(false);
+        MouseEnter(Relay::PassOn);
     PinPopup();
 }
 
@@ -510,17 +510,17 @@ void TBoardHighlight::PinPopup()
     }
 }
 
-void TBoardHighlight::SetPopupActive(bool active, bool propagate)
+void TBoardHighlight::SetPopupActive(bool active, Relay relay)
 {
-    setPopupActiveFlag(active);
+    markPopupActive(active);
     raise();
     update();
-    if (!propagate)
+    if (relay == Relay::Forwarded)
         return;
     // Raising a member reorders the parent's children, so take the set first.
     for (TBoardHighlight *member : LinkedSet()) {
         if (member != this)
-            member->SetPopupActive(active, false);
+            member->SetPopupActive(active, Relay::Forwarded);
     }
 }
 
@@ -568,7 +568,7 @@ void TBoardHighlight::ShowPopup()
     popup->Build(m_popupCaption, tag, m_radioPanel, toolTip());
     popup->Place(parentWidget());
     connect(popup, &TPopupForm::activeChanged, this,
-            [this](bool active) { SetPopupActive(active, true); });
+            [this](bool active) { SetPopupActive(active, Relay::PassOn); });
     connect(popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClosed);
     connect(popup, &TPopupForm::previousClicked, m_menuEntry, &THighlightMenu::ShowPrevious);
     connect(popup, &TPopupForm::nextClicked, m_menuEntry, &THighlightMenu::ShowNext);
@@ -584,11 +584,11 @@ void TBoardHighlight::RegisterInMenu()
 void TBoardHighlight::OpenPinned()
 {
     QPointer<TBoardHighlight> self(this);
-    MouseEnter(false);
+    MouseEnter(Relay::PassOn);
     if (self)
         PinPopup();
     if (self)
-        MouseLeave(false);
+        MouseLeave(Relay::PassOn);
     if (self)
         FocusPopup();
 }

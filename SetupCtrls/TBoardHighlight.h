@@ -58,7 +58,7 @@ public:
     const QImage &flareImage() const { return m_flareImage; }
     // The image a paint shows now: flare when hot with its pop-up active, lit
     // when exactly one of the two, idle otherwise.
-    const QImage &currentImage() const;
+    const QImage &stateImage() const;
 
     // Pointer has entered; cleared when the pop-up closes.
     bool hot() const { return m_hot; }
@@ -66,7 +66,7 @@ public:
     // The linked set's pop-up window is the active window. This stores the
     // flag and repaints, nothing more.
     bool popupActive() const { return m_popupActive; }
-    void setPopupActiveFlag(bool active);
+    void markPopupActive(bool active);
     // The pop-up stays open when the pointer leaves the highlight.
     bool pinned() const { return m_pinned; }
     // The ring images have been rendered (at the first run-time paint).
@@ -89,10 +89,12 @@ public:
     // The linked set's pop-up window: the one a member built, if any.
     TPopupForm *linkedPopup() const;
 
-    // The pointer entered or left. A forwarded call comes from another member
-    // of the linked set and is not passed on again.
-    void MouseEnter(bool forwarded = false);
-    void MouseLeave(bool forwarded = false);
+    // Whether a call is passed on to the other members of the linked set, or
+    // was forwarded from one of them and stops here.
+    enum class Relay { PassOn, Forwarded };
+    // The pointer entered or left.
+    void MouseEnter(Relay relay = Relay::PassOn);
+    void MouseLeave(Relay relay = Relay::PassOn);
     // OnClick, then the pop-up is opened if the ring is not lit, and pinned.
     void Click() override;
     // Keeps the linked set's pop-up open when the pointer leaves, checks the
@@ -110,9 +112,9 @@ public:
     void CloseLinkedPopup();
     // Shows the linked set's pop-up window, building it on the first visit.
     void ShowPopup();
-    // The pop-up window became active or inactive: relight, and with propagate
+    // The pop-up window became active or inactive: relight, and pass it on to
     // relight the other members as well.
-    void SetPopupActive(bool active, bool propagate);
+    void SetPopupActive(bool active, Relay relay);
     // The pop-up window was closed (hidden): uncheck, unlight the set. A
     // window that had the focus hands it back to the ring it was opened from.
     void PopupClosed();
@@ -158,7 +160,7 @@ private:
     };
     RingLook currentLook() const;
     void renderRings(const QTransform &device, const RingLook &look);
-    const QImage &currentShown() const;
+    const QImage &paintedImage() const;
     QRect popupBounds() const;
     void drawFocusMark(QPainter &painter) const;
     // The member of the linked set whose window is the set's pop-up.

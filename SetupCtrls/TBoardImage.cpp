@@ -233,11 +233,11 @@ void TBoardImage::StartTour()
     if (!m_first)
         return;
     QPointer<TBoardHighlight> first = m_first;
-    first->MouseEnter(false);
+    first->MouseEnter(TBoardHighlight::Relay::PassOn);
     if (first)
         first->Click();
     if (first)
-        first->MouseLeave(false);
+        first->MouseLeave(TBoardHighlight::Relay::PassOn);
     if (first)
         first->FocusPopup();
 }

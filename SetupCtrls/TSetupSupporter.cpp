@@ -30,10 +30,10 @@ constexpr int32_t kMaxBoards = 256;
 
 // The hidden object the timer runs on. Anything a tick throws is reported and
 // the program goes on.
-class TimerWindow : public QObject
+class TimerReceiver : public QObject
 {
 public:
-    TimerWindow(std::function<void()> tick, QObject *parent)
+    TimerReceiver(std::function<void()> tick, QObject *parent)
         : QObject(parent), m_tick(std::move(tick))
     {
     }
@@ -136,16 +136,16 @@ int driverBoardCount(const QString &board, QStringList &problems)
 
 TSetupSupporter::TSetupSupporter(QObject *owner) : QObject(owner)
 {
-    m_timerWindow = new TimerWindow([this] { TimerTick(); }, this);
+    m_timerReceiver = new TimerReceiver([this] { TimerTick(); }, this);
 }
 
 TSetupSupporter::~TSetupSupporter()
 {
     m_calibrating = false;
     m_helpPending = false;
-    KillTimer(m_timerWindow, m_timerId);
+    KillTimer(m_timerReceiver, m_timerId);
     m_timerId = 0;
-    delete m_timerWindow;
+    delete m_timerReceiver;
 }
 
 void TSetupSupporter::setOnBeginCalib(const TNotifyEvent &handler)
@@ -456,10 +456,10 @@ bool TSetupSupporter::startInstalledBoards(TForm *main)
 
 void TSetupSupporter::UpdateTimer()
 {
-    KillTimer(m_timerWindow, m_timerId);
+    KillTimer(m_timerReceiver, m_timerId);
     m_timerId = 0;
     if (m_calibrating || m_helpPending) {
-        m_timerId = SetTimer(m_timerWindow, 100);
+        m_timerId = SetTimer(m_timerReceiver, 100);
         if (m_timerId == 0)
             throw EOutOfResources(QStringLiteral("Not enough timers available"));
     }

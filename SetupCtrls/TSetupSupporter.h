@@ -167,7 +167,7 @@ private:
 
     bool m_helpPending = false;
     bool m_calibrating = false;
-    QObject *m_timerWindow = nullptr;
+    QObject *m_timerReceiver = nullptr;
     int m_timerId = 0;
     QPointer<TLabel> m_headerLabel;
     bool m_started = false;

@@ -311,11 +311,11 @@ private slots:
         h->setBounds(5, 6, 17, 17);
         h->grab();
         h->setHot(hot);
-        h->setPopupActiveFlag(popupActive);
+        h->markPopupActive(popupActive);
         const QImage &expected = shown == QLatin1String("flare") ? h->flareImage()
                                  : shown == QLatin1String("lit") ? h->litImage()
                                                                  : h->idleImage();
-        QCOMPARE(&h->currentImage(), &expected);
+        QCOMPARE(&h->stateImage(), &expected);
         const QImage screen = screenOf(h);
         QCOMPARE(screen, asColour(expected));
         // The flare crest at the right end of the middle row, as the plain

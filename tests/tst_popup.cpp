@@ -287,18 +287,18 @@ private slots:
         QCOMPARE(windows, 1);
         // Active pop-up and pointer over it: both rings flare.
         QTRY_VERIFY(a1->popupActive() && a2->popupActive());
-        QCOMPARE(&a1->currentImage(), &a1->flareImage());
-        QCOMPARE(&a2->currentImage(), &a2->flareImage());
+        QCOMPARE(&a1->stateImage(), &a1->flareImage());
+        QCOMPARE(&a2->stateImage(), &a2->flareImage());
 
         QEvent deactivate(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(a2->popup(), &deactivate);
         QVERIFY(!a1->popupActive() && !a2->popupActive());
-        QCOMPARE(&a1->currentImage(), &a1->litImage());
+        QCOMPARE(&a1->stateImage(), &a1->litImage());
 
         pointAtNothing();
         QVERIFY(!a2->popup()->isVisible());
         QVERIFY(!a1->hot() && !a2->hot());
-        QCOMPARE(&a1->currentImage(), &a1->idleImage());
+        QCOMPARE(&a1->stateImage(), &a1->idleImage());
         // A highlight of another set is not part of it.
         QVERIFY(!h("B")->hot());
     }

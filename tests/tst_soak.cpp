@@ -226,7 +226,7 @@ public:
         // The supporter's timer runs a day between ticks: tick() stands in
         // for its ticks.
         SetTimerStarter([this](QObject *window, int) {
-            m_timerWindow = window;
+            m_timerReceiver = window;
             m_timerId = window->startTimer(24 * 60 * 60 * 1000);
             return m_timerId;
         });
@@ -308,10 +308,10 @@ private:
     // One tick of the supporter's timer, as the window system would deliver it.
     void tick()
     {
-        if (!m_sup->timerActive() || !m_timerWindow)
+        if (!m_sup->timerActive() || !m_timerReceiver)
             return;
         QTimerEvent event(m_timerId);
-        QCoreApplication::sendEvent(m_timerWindow, &event);
+        QCoreApplication::sendEvent(m_timerReceiver, &event);
     }
 
     void watchGroups()
@@ -804,7 +804,7 @@ private:
     int m_boxes = 0;
     int m_passes = 0;
     bool m_passReads = true;
-    QPointer<QObject> m_timerWindow;
+    QPointer<QObject> m_timerReceiver;
     int m_timerId = 0;
     PlatformWindowCounter m_windows;
     int m_windowsAtSteady = 0;
