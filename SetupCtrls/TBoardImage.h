@@ -75,8 +75,8 @@ public:
 
 protected:
     // What a paint does before drawing: the first paint records the design
-    // position; every paint centres the picture in its window, and in a
-    // design tool keeps its height to the picture's aspect.
+    // position; every paint centres the picture in its window, and in the
+    // designing state keeps its height to the picture's aspect.
     void PreparePaint();
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;

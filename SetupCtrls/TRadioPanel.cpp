@@ -226,7 +226,7 @@ void TRadioPanel::SelectJumper(TTwoJumper *jumper)
 
 void TRadioPanel::PreparePaint()
 {
-    // A panel seen in a design tool hides itself once, so it is stored hidden.
+    // A panel painted in the designing state hides itself once.
     if (IsDesigning(this) && !m_designHidden) {
         m_designHidden = true;
         setVisible(false);

@@ -375,7 +375,8 @@ private:
     }
 
     // Writes the values in the order the class declares its properties, base
-    // classes first, as a design tool stores them; references and handlers wait.
+    // classes first, whatever their order in the file; references and handlers
+    // wait until every component exists.
     void applyProperties(QObject *component, const QString &name, const QJsonValue &value)
     {
         if (value.isUndefined())

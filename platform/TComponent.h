@@ -4,8 +4,9 @@
 #include <QObject>
 #include <QString>
 
-// Component state: designing (shown in a design tool, not running) and loading
-// (its design is being read). Kept on the object so any component can ask.
+// Component state: designing (laid out for editing, not running: painting
+// shows the design as stored) and loading (its design is being read). Kept on
+// the object so any component can ask.
 enum TComponentStateFlag {
     csLoading = 0x1,
     csDesigning = 0x2,
