@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString title =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString title = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString ident = TBoardHighlight::MenuIdentOf(title);
     for (qsizetype i = 0; i < ident.size(); ++i) {
         const char16_t c = ident.at(i).unicode();

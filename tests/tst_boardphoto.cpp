@@ -18,8 +18,8 @@ private slots:
         QTest::newRow("vx7310") << QStringLiteral(":/assets/board.jpg") << QSize(517, 480);
         QTest::newRow("ax1608") << QStringLiteral(SOURCE_DIR "/examples/demoboard/board.jpg")
                                 << QSize(560, 420);
-        QTest::newRow("vx7310@2x") << QStringLiteral(SOURCE_DIR "/assets/board@2x.jpg")
-                                   << QSize(1034, 960);
+        QTest::newRow("vx7310@2x")
+            << QStringLiteral(SOURCE_DIR "/assets/board@2x.jpg") << QSize(1034, 960);
         QTest::newRow("ax1608@2x")
             << QStringLiteral(SOURCE_DIR "/examples/demoboard/board@2x.jpg") << QSize(1120, 840);
     }
