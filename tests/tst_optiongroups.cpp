@@ -1,9 +1,11 @@
 #include "TBoardHighlight.h"
 #include "TComboBox.h"
+#include "THelpForm.h"
 #include "TLabel.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
+#include "TSetupSupporter.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
@@ -39,6 +41,13 @@ class tst_OptionGroups : public QObject
         QVERIFY(owner);
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // The instructions come up at the supporter's first tick and take the
+        // focus; out of the way first, so that a slow run cannot hand them the
+        // focus after the pop-up got it.
+        TSetupSupporter *sup = form->SetSup();
+        QVERIFY(sup);
+        QTRY_VERIFY(sup->helpForm() && sup->helpForm()->isVisible());
+        sup->helpForm()->hide();
         owner->OpenPinned();
         TPopupForm *popup = owner->popup();
         QVERIFY(popup);
@@ -46,7 +55,11 @@ class tst_OptionGroups : public QObject
         done = popup->findChild<QPushButton *>(QStringLiteral("DoneButton"));
         QVERIFY(done);
         QVERIFY(QTest::qWaitForWindowActive(popup));
-        QTRY_VERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY2(
+            panel->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(QStringLiteral("the focus is on ") +
+                       (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : QStringLiteral("nothing"))));
         QCOMPARE(box->itemIndex(), 0);
     }
 
