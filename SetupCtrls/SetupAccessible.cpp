@@ -64,27 +64,34 @@ private:
     }
 };
 
-// A two-pin jumper: a check box named by its label, checked while closed.
-class JumperCheckBox : public QAccessibleWidget
+// A jumper of either kind: named in the board's words, its state as its
+// description.
+class JumperWidget : public QAccessibleWidget
 {
 public:
-    explicit JumperCheckBox(TTwoJumper *jumper) : QAccessibleWidget(jumper, QAccessible::CheckBox)
-    {
-    }
-
-    TTwoJumper *jumper() const { return static_cast<TTwoJumper *>(widget()); }
+    JumperWidget(TJumper *jumper, QAccessible::Role role) : QAccessibleWidget(jumper, role) {}
 
     QString text(QAccessible::Text t) const override
     {
         const QString set = textSetOn(widget(), t);
         if (!set.isEmpty())
             return set;
+        const auto *jumper = static_cast<const TJumper *>(widget());
         if (t == QAccessible::Name)
-            return jumper()->SpokenName();
+            return jumper->SpokenName();
         if (t == QAccessible::Description || t == QAccessible::Value)
-            return jumper()->StateWords();
+            return jumper->StateWords();
         return QAccessibleWidget::text(t);
     }
+};
+
+// A two-pin jumper: a check box named by its label, checked while closed.
+class JumperCheckBox : public JumperWidget
+{
+public:
+    explicit JumperCheckBox(TTwoJumper *jumper) : JumperWidget(jumper, QAccessible::CheckBox) {}
+
+    TTwoJumper *jumper() const { return static_cast<TTwoJumper *>(widget()); }
 
     QAccessible::State state() const override
     {
@@ -204,12 +211,10 @@ private:
 };
 
 // A three-pin jumper: a grouping of its cap's places.
-class JumperPlaces : public QAccessibleWidget
+class JumperPlaces : public JumperWidget
 {
 public:
-    explicit JumperPlaces(TThreeJumper *jumper) : QAccessibleWidget(jumper, QAccessible::Grouping)
-    {
-    }
+    explicit JumperPlaces(TThreeJumper *jumper) : JumperWidget(jumper, QAccessible::Grouping) {}
 
     ~JumperPlaces() override
     {
@@ -262,18 +267,6 @@ public:
     QAccessibleInterface *focusChild() const override
     {
         return jumper()->hasFocus() ? child(indexOf(jumper()->jumperState())) : nullptr;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const QString set = textSetOn(widget(), t);
-        if (!set.isEmpty())
-            return set;
-        if (t == QAccessible::Name)
-            return jumper()->SpokenName();
-        if (t == QAccessible::Description || t == QAccessible::Value)
-            return jumper()->StateWords();
-        return QAccessibleWidget::text(t);
     }
 
     // The focus lies with the place the cap sits on.
