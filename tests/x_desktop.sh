@@ -58,13 +58,8 @@ step "the pop-up's window actions: ${actions#*= }"
 
 # Where the Buffer Enabling ring is: the board photograph found on the
 # screen (a patch no ring or pop-up covers), and the ring at 270, 16 on it.
-origin=
-for i in $(seq 1 50); do
-    import -window root "$work/shot.png" 2>/dev/null
-    origin=$("$locate" "$work/shot.png" "$source_dir/assets/board.jpg" 400 300 16 16 2>/dev/null) && break
-    sleep 0.2
-done
-[ -n "$origin" ] || fail "the board photograph is not on the screen"
+origin=$(board_origin "$locate" "$work" "$source_dir") ||
+    fail "the board photograph is not on the screen"
 read -r ox oy <<<"$origin"
 ring_x=$((ox + 270 + 9)) ring_y=$((oy + 16 + 16))
 away_x=$((ox + 450)) away_y=$((oy + 400))

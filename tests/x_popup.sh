@@ -27,13 +27,8 @@ step "Esc in the instructions started the tour"
 
 # Find the board photograph on the screen (a patch no ring covers), then aim at
 # the Buffer Enabling ring: 270, 16, 18 x 33 on the picture.
-origin=
-for i in $(seq 1 50); do
-    import -window root "$work/shot.png" 2>/dev/null
-    origin=$("$locate" "$work/shot.png" "$source_dir/assets/board.jpg" 400 300 16 16 2>/dev/null) && break
-    sleep 0.2
-done
-[ -n "$origin" ] || fail "the board photograph is not on the screen"
+origin=$(board_origin "$locate" "$work" "$source_dir") ||
+    fail "the board photograph is not on the screen"
 read -r ox oy <<<"$origin"
 ring_x=$((ox + 270 + 9)) ring_y=$((oy + 16 + 16))
 step "board at $ox,$oy; ring at $ring_x,$ring_y"

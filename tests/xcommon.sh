@@ -101,3 +101,16 @@ stacking() {
     xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' |
         xargs -n1 printf '%d\n' 2>/dev/null
 }
+
+# board_origin LOCATE WORK SOURCE_DIR: prints "x y", where the VX-7310 photograph
+# lies on the screen, found by a patch of it no ring or pop-up covers; fails when
+# it has not shown within ten seconds.
+board_origin() {
+    local locate=$1 work=$2 source_dir=$3 i
+    for i in $(seq 1 50); do
+        import -window root "$work/shot.png" 2>/dev/null
+        "$locate" "$work/shot.png" "$source_dir/assets/board.jpg" 400 300 16 16 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
