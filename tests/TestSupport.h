@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers the tests share: message boxes answered without a modal loop, a
-// property read as a design spells it, and noise images.
+// property read as a design spells it, noise images, and the product's option
+// groups.
 
 #include "MessageBox.h"
 #include "TColor.h"
@@ -11,6 +12,7 @@
 #include <QMetaProperty>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QRect>
 #include <QStringList>
 
 // Message boxes answered without a modal loop: each is logged and answered
@@ -63,3 +65,33 @@ inline QImage noise(int w, int h, quint32 seed, QImage::Format format = QImage::
             image.setPixel(x, y, random.generate() | opaque);
     return image;
 }
+
+// The product's four option groups as its design has them, in design order:
+// what the tests expect, written down once here and never read from the
+// program. Each test takes the columns it checks.
+struct ProductGroup
+{
+    const char *highlight;  // the ring over the jumper on the photograph
+    QRect place;            // the ring's place on the board picture
+    const char *title;      // the ring's Title, with its accelerator
+    const char *caption;    // the pop-up's caption
+    const char *ident;      // the menu entry's name, less its number
+    const char *panel;      // the option-group panel the pop-up shows
+    const char *list;       // the panel's list of choices
+    const char *jumper;     // the panel's jumper drawing
+    int pins;               // 2 or 3
+    const char *jumperName; // what a screen reader calls the drawing
+    const char *cap;        // where its cap sits at start, in words
+};
+
+inline const ProductGroup ProductGroups[] = {
+    {"IRQDHighlight1", QRect(196, 7, 29, 21), "&Digital Interrupt", "Digital Interrupt",
+     "DigitalInterrupt", "IRQDPanel", "IRQDBox", "IRQDJumper", 2, "IRQD jumper", "open"},
+    // The upright header's cap sits on its lower pins, labelled BEN.
+    {"BENHighlight", QRect(270, 16, 18, 33), "&Buffer Enabling", "Buffer Enabling",
+     "BufferEnabling", "BENPanel", "ClockBox", "ClockJumper", 3, "TST/BEN jumper", "cap on BEN"},
+    {"IRQTHighlight", QRect(224, 7, 30, 21), "&Timer Interrupt", "Timer Interrupt",
+     "TimerInterrupt", "IRQTPanel", "IRQTBox", "IRQTJumper", 2, "IRQT jumper", "open"},
+    {"IntHighLight", QRect(212, 36, 44, 20), "&Interrupt Source", "Interrupt Source",
+     "InterruptSource", "IntPanel", "IntBox", "IntJumper", 3, "INT/EXT jumper", "cap on EXT"},
+};

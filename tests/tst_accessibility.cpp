@@ -16,6 +16,7 @@
 #include "TRadioPanel.h"
 #include "TRichEdit.h"
 #include "TSetupSupporter.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 
@@ -52,35 +53,9 @@ class tst_Accessibility : public QObject
         QTest::addColumn<QString>("jumper");
         QTest::addColumn<QString>("jumperName");
         QTest::addColumn<QString>("cap");
-        QTest::newRow("Digital Interrupt") << "IRQDHighlight1"
-                                           << "Digital Interrupt"
-                                           << "IRQDPanel"
-                                           << "IRQDBox"
-                                           << "IRQDJumper"
-                                           << "IRQD jumper"
-                                           << "open";
-        // The upright header's cap sits on its lower pins, labelled BEN.
-        QTest::newRow("Buffer Enabling") << "BENHighlight"
-                                         << "Buffer Enabling"
-                                         << "BENPanel"
-                                         << "ClockBox"
-                                         << "ClockJumper"
-                                         << "TST/BEN jumper"
-                                         << "cap on BEN";
-        QTest::newRow("Timer Interrupt") << "IRQTHighlight"
-                                         << "Timer Interrupt"
-                                         << "IRQTPanel"
-                                         << "IRQTBox"
-                                         << "IRQTJumper"
-                                         << "IRQT jumper"
-                                         << "open";
-        QTest::newRow("Interrupt Source") << "IntHighLight"
-                                          << "Interrupt Source"
-                                          << "IntPanel"
-                                          << "IntBox"
-                                          << "IntJumper"
-                                          << "INT/EXT jumper"
-                                          << "cap on EXT";
+        for (const ProductGroup &g : ProductGroups)
+            QTest::newRow(g.caption) << g.highlight << g.caption << g.panel << g.list << g.jumper
+                                     << g.jumperName << g.cap;
     }
 
 private slots:

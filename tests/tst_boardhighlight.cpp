@@ -340,22 +340,9 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("IRQD") << "IRQDHighlight1" << QRect(196, 7, 29, 21) << "&Digital Interrupt"
-                              << "Digital Interrupt"
-                              << "DigitalInterrupt"
-                              << "IRQDPanel";
-        QTest::newRow("BEN") << "BENHighlight" << QRect(270, 16, 18, 33) << "&Buffer Enabling"
-                             << "Buffer Enabling"
-                             << "BufferEnabling"
-                             << "BENPanel";
-        QTest::newRow("IRQT") << "IRQTHighlight" << QRect(224, 7, 30, 21) << "&Timer Interrupt"
-                              << "Timer Interrupt"
-                              << "TimerInterrupt"
-                              << "IRQTPanel";
-        QTest::newRow("Int") << "IntHighLight" << QRect(212, 36, 44, 20) << "&Interrupt Source"
-                             << "Interrupt Source"
-                             << "InterruptSource"
-                             << "IntPanel";
+        for (const ProductGroup &g : ProductGroups)
+            QTest::newRow(g.caption)
+                << g.highlight << g.place << g.title << g.caption << g.ident << g.panel;
     }
 
     void productHighlights()

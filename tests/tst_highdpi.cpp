@@ -11,6 +11,7 @@
 #include "TBoardImage.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -143,10 +144,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Digital Interrupt") << "IRQDHighlight1" << QRect(196, 7, 29, 21);
-        QTest::newRow("Buffer Enabling") << "BENHighlight" << QRect(270, 16, 18, 33);
-        QTest::newRow("Timer Interrupt") << "IRQTHighlight" << QRect(224, 7, 30, 21);
-        QTest::newRow("Interrupt Source") << "IntHighLight" << QRect(212, 36, 44, 20);
+        for (const ProductGroup &g : ProductGroups)
+            QTest::newRow(g.caption) << g.highlight << g.place;
     }
 
     void rings()

@@ -11,6 +11,7 @@
 #include "TMainForm.h"
 #include "TMenu.h"
 #include "TPopupForm.h"
+#include "TestSupport.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,18 +61,9 @@ class tst_Keyboard : public QObject
         QTest::addColumn<QString>("highlight");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("jumper");
-        QTest::newRow("two pins: Digital Interrupt") << "IRQDHighlight1"
-                                                     << "IRQDBox"
-                                                     << "IRQDJumper";
-        QTest::newRow("three pins: Buffer Enabling") << "BENHighlight"
-                                                     << "ClockBox"
-                                                     << "ClockJumper";
-        QTest::newRow("two pins: Timer Interrupt") << "IRQTHighlight"
-                                                   << "IRQTBox"
-                                                   << "IRQTJumper";
-        QTest::newRow("three pins: Interrupt Source") << "IntHighLight"
-                                                      << "IntBox"
-                                                      << "IntJumper";
+        for (const ProductGroup &g : ProductGroups)
+            QTest::addRow("%s pins: %s", g.pins == 2 ? "two" : "three", g.caption)
+                << g.highlight << g.list << g.jumper;
     }
 
 private slots:
