@@ -160,8 +160,8 @@ void TJumper::Click()
     {
         const QScopedValueRollback<bool> clicking(m_clicking, true);
         Switch();
-        if (m_onClick)
-            m_onClick(this);
+        if (const TNotifyEvent handler = onClick())
+            handler(this);
     }
     if (!m_clicking)
         Announce();
@@ -274,11 +274,7 @@ void TJumper::paintEvent(QPaintEvent *)
 bool TJumper::event(QEvent *event)
 {
     // The hint shows as a tooltip only while ShowHint is set.
-    if (event->type() == QEvent::ToolTip && !m_showHint) {
-        event->ignore();
-        return true;
-    }
-    return QAbstractButton::event(event);
+    return HintSuppressed(event) || QAbstractButton::event(event);
 }
 
 void TJumper::keyPressEvent(QKeyEvent *event)

@@ -38,33 +38,13 @@ QImage TurnJumperDrawing(const QImage &drawing, TOrientationType orientation);
 // the design properties in their own order. A drawing is a button: Tab
 // reaches it, and a click or Space switches it; a click leaves the focus
 // where it was.
-class TJumper : public QAbstractButton, public TControlBounds<TJumper>
+class TJumper : public QAbstractButton, public TControlProperties<TJumper>
 {
     Q_OBJECT
-    Q_PROPERTY(int Left READ x WRITE setLeft)
-    Q_PROPERTY(int Top READ y WRITE setTop)
-    Q_PROPERTY(int Width READ width WRITE setWidth)
-    Q_PROPERTY(int Height READ height WRITE setHeight)
-    Q_PROPERTY(Controls::TAlign Align READ align WRITE setAlign)
-    Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
-    Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
-    Q_PROPERTY(bool ShowHint READ showHint WRITE setShowHint)
-    Q_PROPERTY(bool ParentShowHint READ parentShowHint WRITE setParentShowHint)
-    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
-    Q_PROPERTY(TNotifyEvent OnClick READ onClick WRITE setOnClick)
+    CONTROL_PROPERTIES
 
 public:
     explicit TJumper(QWidget *parent = nullptr);
-
-    TAlign align() const { return ControlAlign(this); }
-    void setAlign(TAlign align) { SetControlAlign(this, align); }
-    bool showHint() const { return m_showHint; }
-    void setShowHint(bool value) { m_showHint = value; }
-    bool parentShowHint() const { return m_parentShowHint; }
-    void setParentShowHint(bool value) { m_parentShowHint = value; }
-    TNotifyEvent onClick() const { return m_onClick; }
-    void setOnClick(const TNotifyEvent &handler) { m_onClick = handler; }
 
     // A click as the user makes it: switches the drawing, then runs OnClick.
     void Click();
@@ -122,7 +102,6 @@ protected:
 private:
     void Announce();
 
-    TNotifyEvent m_onClick;
     TColor m_baseColor = clGray;
     TColor m_pinColor = clYellow;
     TColor m_jumperColor = clMaroon;
@@ -132,6 +111,4 @@ private:
     bool m_clicking = false;
     bool m_swapPending = false;
     bool m_paintedOnce = false;
-    bool m_showHint = false;
-    bool m_parentShowHint = true;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TNotifyEvent.h"
+
+#include <QEvent>
 #include <QObject>
 #include <QRect>
 
@@ -94,10 +97,70 @@ public:
     // setBounds then calls instead of this one.
     void adjustRequestedSize(int & /*width*/, int & /*height*/) {}
 
-private:
+protected:
     Widget *self() { return static_cast<Widget *>(this); }
     const Widget *self() const { return static_cast<const Widget *>(this); }
 };
+
+// What a control publishes beyond its bounds, whatever Qt widget it is built
+// on (TControl on QWidget, a jumper on QAbstractButton): alignment, the hint
+// and its flags, and the click handler. Widget is the control's class.
+template <typename Widget> class TControlProperties : public TControlBounds<Widget>
+{
+public:
+    TAlign align() const { return ControlAlign(this->self()); }
+    void setAlign(TAlign align) { SetControlAlign(this->self(), align); }
+    bool showHint() const { return m_showHint; }
+    void setShowHint(bool value) { m_showHint = value; }
+    bool parentShowHint() const { return m_parentShowHint; }
+    void setParentShowHint(bool value) { m_parentShowHint = value; }
+    TNotifyEvent onClick() const { return m_onClick; }
+    void setOnClick(const TNotifyEvent &handler) { m_onClick = handler; }
+
+protected:
+    // The hint shows as a tooltip only while ShowHint is set: the control's
+    // event() hands every event here first and stops at a true answer.
+    bool HintSuppressed(QEvent *event) const
+    {
+        if (event->type() != QEvent::ToolTip || m_showHint)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    TNotifyEvent m_onClick;
+    bool m_showHint = false;
+    bool m_parentShowHint = true;
+};
+
+// The published properties, written once for the controls of every Qt base.
+// A class body names one of these right after Q_OBJECT, and derives from the
+// template that holds the accessors. moc expands the macro as the compiler
+// does: it reads this header on the same include path (AUTOMOC hands it the
+// target's) and runs again when this header changes. A moc that could not
+// find the header would leave the properties out without a word; the design
+// reference check (tst_designref) lists every class's properties and shows it.
+//
+// Place and size, for every control (from TControlBounds).
+#define CONTROL_BOUNDS_PROPERTIES                                                                  \
+    Q_PROPERTY(int Left READ x WRITE setLeft)                                                      \
+    Q_PROPERTY(int Top READ y WRITE setTop)                                                        \
+    Q_PROPERTY(int Width READ width WRITE setWidth)                                                \
+    Q_PROPERTY(int Height READ height WRITE setHeight)
+
+// Bounds, alignment, anchors, the flags, the hint and OnClick (from
+// TControlProperties), in the order designs and the reference list them.
+#define CONTROL_PROPERTIES                                                                         \
+    CONTROL_BOUNDS_PROPERTIES                                                                      \
+    Q_PROPERTY(Controls::TAlign Align READ align WRITE setAlign)                                   \
+    Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)                           \
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)                                       \
+    Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)                                     \
+    Q_PROPERTY(bool ShowHint READ showHint WRITE setShowHint)                                      \
+    Q_PROPERTY(bool ParentShowHint READ parentShowHint WRITE setParentShowHint)                    \
+    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)                                         \
+    Q_PROPERTY(TNotifyEvent OnClick READ onClick WRITE setOnClick)
 
 // The visible flag as designs mean it: not hidden explicitly, whether or not
 // the parent is shown yet.

@@ -15,17 +15,13 @@ void TControl::adjustRequestedSize(int &width, int &height)
 
 void TControl::Click()
 {
-    if (m_onClick)
-        m_onClick(this);
+    if (const TNotifyEvent handler = onClick())
+        handler(this);
 }
 
 bool TControl::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && !m_showHint) {
-        event->ignore();
-        return true;
-    }
-    return QWidget::event(event);
+    return HintSuppressed(event) || QWidget::event(event);
 }
 
 void TControl::mousePressEvent(QMouseEvent *event)

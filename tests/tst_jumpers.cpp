@@ -1,13 +1,17 @@
 #include "SetupAccessible.h"
+#include "TControl.h"
 #include "TRadioPanel.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -157,6 +161,39 @@ private slots:
         QCOMPARE(read, values);
         QVERIFY(!jumper->swapPending());
         QVERIFY(!jumper->paintedOnce());
+    }
+
+    // The hint shows as a tooltip only while ShowHint is set, on a jumper (a
+    // button) as on a plain control; both publish Hint and ShowHint.
+    void hintShowsOnlyWhileShowHintIsSet_data()
+    {
+        QTest::addColumn<int>("pins"); // 0: a plain control
+        QTest::newRow("control") << 0;
+        QTest::newRow("two pins") << 2;
+        QTest::newRow("three pins") << 3;
+    }
+
+    void hintShowsOnlyWhileShowHintIsSet()
+    {
+        QFETCH(int, pins);
+        const std::unique_ptr<QWidget> control =
+            pins ? std::unique_ptr<QWidget>(makeJumper(pins)) : std::make_unique<TControl>();
+        control->resize(40, 20);
+        QVERIFY(control->setProperty("Hint", QStringLiteral("Closed: IRQ 5 enabled")));
+        control->show();
+        QVERIFY(QTest::qWaitForWindowExposed(control.get()));
+        const auto askForHint = [&control] {
+            QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(control.get(), &help);
+        };
+        askForHint();
+        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(control->setProperty("ShowHint", true));
+        askForHint();
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Closed: IRQ 5 enabled"));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void jumperStateWrites_data()
