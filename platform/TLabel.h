@@ -9,10 +9,7 @@
 class TLabel : public QLabel, public TControlBounds<TLabel>
 {
     Q_OBJECT
-    Q_PROPERTY(int Left READ x WRITE setLeft)
-    Q_PROPERTY(int Top READ y WRITE setTop)
-    Q_PROPERTY(int Width READ width WRITE setWidth)
-    Q_PROPERTY(int Height READ height WRITE setHeight)
+    CONTROL_BOUNDS_PROPERTIES
     Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)

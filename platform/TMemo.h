@@ -21,10 +21,7 @@ void SetScrollStyle(QAbstractScrollArea *box, TScrollStyle style);
 class TMemo : public QPlainTextEdit, public TControlBounds<TMemo>
 {
     Q_OBJECT
-    Q_PROPERTY(int Left READ x WRITE setLeft)
-    Q_PROPERTY(int Top READ y WRITE setTop)
-    Q_PROPERTY(int Width READ width WRITE setWidth)
-    Q_PROPERTY(int Height READ height WRITE setHeight)
+    CONTROL_BOUNDS_PROPERTIES
     Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)
     Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
     Q_PROPERTY(QFont Font READ font WRITE setFont)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "TMemo.h"
 
 #include <QTextEdit>
@@ -8,10 +9,7 @@
 class TRichEdit : public QTextEdit, public TControlBounds<TRichEdit>
 {
     Q_OBJECT
-    Q_PROPERTY(int Left READ x WRITE setLeft)
-    Q_PROPERTY(int Top READ y WRITE setTop)
-    Q_PROPERTY(int Width READ width WRITE setWidth)
-    Q_PROPERTY(int Height READ height WRITE setHeight)
+    CONTROL_BOUNDS_PROPERTIES
     Q_PROPERTY(Controls::TAnchors Anchors READ anchors WRITE setAnchors)
     Q_PROPERTY(bool Visible READ visibleFlag WRITE setVisible)
     Q_PROPERTY(TColor Color READ color WRITE setColor)
