@@ -31,6 +31,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <limits>
 
@@ -68,9 +69,17 @@ bool jpegComplete(const QByteArray &d)
             return false;
         i += 2 + ((byte(i + 2) << 8) | byte(i + 3));
         if (marker == 0xDA) { // a scan: coded data up to the next marker
-            while (i + 1 < d.size() &&
-                   !(byte(i) == 0xFF && byte(i + 1) != 0x00 && !isRestart(byte(i + 1))))
+            // Coded data holds 0xFF only before 0x00 or a restart marker.
+            const char *data = d.constData();
+            while (i + 1 < d.size()) {
+                const void *ff = std::memchr(data + i, 0xFF, size_t(d.size() - i));
+                if (!ff)
+                    return false;
+                i = static_cast<const char *>(ff) - data;
+                if (i + 1 < d.size() && byte(i + 1) != 0x00 && !isRestart(byte(i + 1)))
+                    break;
                 ++i;
+            }
         }
     }
     return false;
@@ -128,24 +137,33 @@ QImage readPicture(const QString &path, QString &why)
     return decodePicture(path, why);
 }
 
-void collectResourcePictures(const QJsonValue &v, QStringList &paths)
+// The compiled-in pictures a design names: its strings that start with ":/"
+// and end in a picture's suffix, found in the text without parsing the design
+// a second time. A path written with escapes is not found here; LoadDesign
+// then reads that picture itself.
+QStringList resourcePictures(const QByteArray &json)
 {
-    if (v.isObject()) {
-        for (const QJsonValue &member : v.toObject())
-            collectResourcePictures(member, paths);
-    } else if (v.isArray()) {
-        for (const QJsonValue &item : v.toArray())
-            collectResourcePictures(item, paths);
-    } else if (v.isString()) {
-        const QString text = v.toString();
-        static const QStringList suffixes = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
-                                             QStringLiteral(".png"), QStringLiteral(".bmp")};
-        if (text.startsWith(QLatin1String(":/")) &&
-            std::any_of(suffixes.begin(), suffixes.end(), [&](const QString &suffix) {
-                return text.endsWith(suffix, Qt::CaseInsensitive);
-            }))
-            paths << text;
+    static const QByteArrayList suffixes = {".jpg", ".jpeg", ".png", ".bmp"};
+    QStringList paths;
+    qsizetype from = 0;
+    while ((from = json.indexOf("\":/", from)) >= 0) {
+        const qsizetype start = from + 1;
+        const qsizetype end = json.indexOf('"', start);
+        if (end < 0)
+            break;
+        const QByteArrayView text(json.constData() + start, end - start);
+        from = end + 1;
+        if (text.contains('\\'))
+            continue;
+        for (const QByteArray &suffix : suffixes) {
+            if (text.size() > suffix.size() &&
+                text.last(suffix.size()).compare(suffix, Qt::CaseInsensitive) == 0) {
+                paths << QString::fromUtf8(text);
+                break;
+            }
+        }
     }
+    return paths;
 }
 
 struct EventType
@@ -995,8 +1013,7 @@ void PrefetchDesignPictures(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return; // LoadDesign reports it
-    QStringList paths;
-    collectResourcePictures(QJsonDocument::fromJson(file.readAll()).object(), paths);
+    const QStringList paths = resourcePictures(file.readAll());
     QMutexLocker locker(&prefetchLock);
     for (const QString &path : std::as_const(paths)) {
         if (prefetched().contains(path))

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -38,6 +39,27 @@ QHash<QString, QString> &designNames()
     return names;
 }
 
+// Whether a family is installed. QFontDatabase::hasFamily() first runs the name
+// through fontconfig's substitution rules, about a million instructions for
+// each name; the list of installed families gives the same answer for the
+// names designs use from the font database Qt has already read.
+bool isInstalled(const QString &family)
+{
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (QString name : QFontDatabase::families()) {
+            // A family that several foundries make is listed once for each,
+            // as "Family [Foundry]".
+            const qsizetype foundry = name.indexOf(QLatin1String(" ["));
+            if (foundry > 0)
+                name.truncate(foundry);
+            names.insert(name.toCaseFolded());
+        }
+        return names;
+    }();
+    return installed.contains(family.toCaseFolded());
+}
+
 } // namespace
 
 QString InstalledFamily(const QString &family)
@@ -49,9 +71,9 @@ QString InstalledFamily(const QString &family)
     if (found != resolved.constEnd())
         return *found;
     QString installed = family;
-    if (!QFontDatabase::hasFamily(family)) {
+    if (!isInstalled(family)) {
         for (const QString &candidate : candidatesFor(family)) {
-            if (QFontDatabase::hasFamily(candidate)) {
+            if (isInstalled(candidate)) {
                 installed = candidate;
                 designNames().insert(candidate, family); // keeps the first
                 break;

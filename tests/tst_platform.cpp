@@ -209,6 +209,35 @@ private slots:
         QCOMPARE(child->font(), form.font());
     }
 
+    // A design's font name is drawn in an installed family of about its width
+    // (from the fonts make deps installs: "Nimbus Sans" is made by two foundries
+    // there), and reads back as the design's name. An installed family and a
+    // family with no stand-in keep their names.
+    void designFontNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Nimbus Sans";
+        QTest::newRow("Tahoma") << "Tahoma"
+                                << "DejaVu Sans Condensed";
+        QTest::newRow("Verdana") << "Verdana"
+                                 << "DejaVu Sans";
+        QTest::newRow("installed") << "DejaVu Serif"
+                                   << "DejaVu Serif";
+        QTest::newRow("no stand-in") << "No Such Family"
+                                     << "No Such Family";
+    }
+
+    void designFontNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        const QFont font = DesignFont(name, 8, false);
+        QCOMPARE(font.families(), QStringList{family});
+        QCOMPARE(FontName(font), name);
+    }
+
     // Panels side by side, the last one to the bar's right end; a bevel is a
     // one-pixel shade, dark above and left when lowered, light when raised.
     void statusPanels_data()

@@ -4,6 +4,10 @@
 // callgrind, which gives the same figures on every run. Last, the way a user
 // meets the program: on an X server of its own (Xvfb) with a window manager
 // (openbox), to the main window's first paint and to the instructions' first.
+//
+// Every Qt program's start-up grows with the number of fonts installed, so all
+// of it runs on the fonts the project installs (see leanFontConfig) unless
+// started with --system-fonts.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,12 +20,78 @@
 #include <cstdio>
 #include <vector>
 
-static QProcessEnvironment harnessEnvironment()
+// The fontconfig file the harnesses run with; empty for the installed fonts.
+static QString fontConfigFile;
+
+// The environment every harness runs in, on whatever platform.
+static QProcessEnvironment baseEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", QDir::tempPath());
+    if (!fontConfigFile.isEmpty())
+        env.insert("FONTCONFIG_FILE", fontConfigFile);
     return env;
+}
+
+static QProcessEnvironment harnessEnvironment()
+{
+    QProcessEnvironment env = baseEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+// The system's fontconfig file with its font folders replaced by those of the
+// fonts `make deps` installs (DejaVu, URW base 35), and a cache of its own in
+// dir, which fc-cache fills. Extra fonts such as the 2,500 Noto faces KWin's
+// recommended packages bring make every Qt program's font set-up several
+// times dearer and would hide the program's own share. Returns the file, or
+// an empty string and why not.
+static QString leanFontConfig(const QString &dir, QString &why)
+{
+    QFile system("/etc/fonts/fonts.conf");
+    if (!system.open(QIODevice::ReadOnly)) {
+        why = "no /etc/fonts/fonts.conf";
+        return {};
+    }
+    QString conf = QString::fromUtf8(system.readAll());
+    const QString allFonts = "<dir>/usr/share/fonts</dir>";
+    const QString cacheDir = "<cachedir>/var/cache/fontconfig</cachedir>";
+    if (!conf.contains(allFonts) || !conf.contains(cacheDir)) {
+        why = "/etc/fonts/fonts.conf does not have the usual font and cache folders";
+        return {};
+    }
+    const QString fcCache = QStandardPaths::findExecutable("fc-cache");
+    if (fcCache.isEmpty()) {
+        why = "fc-cache is not installed";
+        return {};
+    }
+    QString folders;
+    for (const char *folder :
+         {"truetype/dejavu", "type1/urw-base35", "opentype/urw-base35", "X11/Type1"})
+        folders += QString("<dir>/usr/share/fonts/%1</dir>").arg(folder);
+    conf.replace(allFonts, folders);
+    conf.replace(cacheDir, QString("<cachedir>%1</cachedir>").arg(dir));
+    // The user's own folders and caches stay out.
+    for (const char *line :
+         {"<dir prefix=\"xdg\">fonts</dir>", "<dir>~/.fonts</dir>",
+          "<cachedir prefix=\"xdg\">fontconfig</cachedir>", "<cachedir>~/.fontconfig</cachedir>"})
+        conf.remove(QString::fromLatin1(line));
+    QFile lean(QDir(dir).filePath("fonts.conf"));
+    if (!lean.open(QIODevice::WriteOnly) || lean.write(conf.toUtf8()) < 0) {
+        why = "cannot write " + lean.fileName();
+        return {};
+    }
+    lean.close();
+    QProcess cache;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FONTCONFIG_FILE", lean.fileName());
+    cache.setProcessEnvironment(env);
+    cache.start(fcCache, {});
+    if (!cache.waitForFinished(120000) || cache.exitCode() != 0) {
+        why = "fc-cache failed";
+        return {};
+    }
+    return lean.fileName();
 }
 
 static double runOnce(const QString &program, const QProcessEnvironment &env = harnessEnvironment(),
@@ -107,10 +177,9 @@ static void x11Figures(int runs)
     int display = 90;
     while (QFile::exists(QString("/tmp/.X%1-lock").arg(display)))
         ++display;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = baseEnvironment();
     env.insert("DISPLAY", QString(":%1").arg(display));
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("XDG_RUNTIME_DIR", QDir::tempPath());
     env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     QProcess server, manager;
     server.setStandardErrorFile(QProcess::nullDevice());
@@ -152,7 +221,20 @@ static void x11Figures(int runs)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    QStringList args = app.arguments().mid(1);
+    const bool systemFonts = args.removeAll("--system-fonts") > 0;
+    const int runs = !args.isEmpty() ? std::max(1, args.first().toInt()) : 21;
+    QTemporaryDir fontDir;
+    if (systemFonts) {
+        std::printf("fonts: all installed fonts\n");
+    } else {
+        QString why;
+        fontConfigFile = leanFontConfig(fontDir.path(), why);
+        if (fontConfigFile.isEmpty())
+            std::printf("fonts: all installed fonts (%s)\n", qPrintable(why));
+        else
+            std::printf("fonts: only those make deps installs (--system-fonts: all)\n");
+    }
     runOnce(SETTINGS_HARNESS); // warm the file cache for both
     runOnce(BARE_HARNESS);
     std::vector<double> settings, bare;
