@@ -18,7 +18,7 @@ class THighlightMenu : public QObject
     Q_OBJECT
 
 public:
-    // The owner, a highlight, is the sender when Previous or Next chooses a
+    // The owner, a linked set, is the sender when Previous or Next chooses a
     // neighbouring entry.
     explicit THighlightMenu(QObject *owner = nullptr);
 
