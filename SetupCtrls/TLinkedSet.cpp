@@ -99,7 +99,7 @@ TBoardHighlight *TLinkedSet::entryRing() const
     return Members().value(0);
 }
 
-void TLinkedSet::changeState(State state)
+void TLinkedSet::setState(State state)
 {
     if (m_state == state)
         return;
@@ -111,11 +111,6 @@ void TLinkedSet::repaintMembers() const
 {
     for (TBoardHighlight *member : Members())
         member->update();
-}
-
-void TLinkedSet::setState(State state)
-{
-    changeState(state);
 }
 
 void TLinkedSet::markPopupActive(bool active)
@@ -130,7 +125,7 @@ void TLinkedSet::MouseEnter(TBoardHighlight *ring)
 {
     if (hot())
         return;
-    changeState(State::Hovered);
+    setState(State::Hovered);
     // The ring entered shows the pop-up, or else the first of the set that
     // makes one.
     TBoardHighlight *shower = ring->createPopup() ? ring : nullptr;
@@ -207,7 +202,7 @@ void TLinkedSet::ShowPopup(TBoardHighlight *ring)
     // Shown again, it starts unpinned.
     if (!m_popup->isVisible() || m_state != State::Pinned) {
         m_lastShowingPinned = false;
-        changeState(State::Open);
+        setState(State::Open);
     }
     // In front, active and focused, the first time as every time.
     m_popup->ShowFocused();
@@ -231,7 +226,7 @@ void TLinkedSet::PinPopup()
     if (!m_popup)
         return;
     if (m_popup->isVisible())
-        changeState(State::Pinned);
+        setState(State::Pinned);
     else
         m_lastShowingPinned = true;
     m_menuEntry->SetChecked(true);
@@ -290,7 +285,7 @@ void TLinkedSet::ClearHot()
 {
     if (m_state == State::Pinned)
         m_lastShowingPinned = true;
-    changeState(State::Closed);
+    setState(State::Closed);
 }
 
 void TLinkedSet::RegisterInMenu(TBoardHighlight *ring, TMainMenu *menu)

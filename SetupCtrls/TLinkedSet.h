@@ -90,15 +90,15 @@ public:
     // Adds the set's entry to menu, for ring's first paint.
     void RegisterInMenu(TBoardHighlight *ring, TMainMenu *menu);
 
-    // For tests of the look: the state and the pop-up's activation as given,
-    // opening and closing nothing.
+    // Stores the state or the pop-up's activation and repaints the rings,
+    // opening and closing nothing: what the operations above do to the state,
+    // and how a test of the look sets it.
     void setState(State state);
     void markPopupActive(bool active);
 
 private:
     TLinkedSet(QObject *parent, const QString &title, THighlightType type);
     bool isSetOf(const TBoardHighlight *ring) const;
-    void changeState(State state);
     void repaintMembers() const;
     // The ring the menu entry opens the pop-up from: the one that added the
     // entry, while it belongs to the set.
