@@ -420,7 +420,8 @@ void TBoardHighlight::MouseEnter()
 
 void TBoardHighlight::MouseLeave()
 {
-    TLinkedSet::Of(this)->MouseLeave(this);
+    if (TLinkedSet *set = TLinkedSet::Find(this))
+        set->MouseLeave();
 }
 
 void TBoardHighlight::Click()
@@ -438,7 +439,8 @@ void TBoardHighlight::OpenPinned()
 
 void TBoardHighlight::FocusPopup()
 {
-    TLinkedSet::Of(this)->FocusPopup();
+    if (TLinkedSet *set = TLinkedSet::Find(this))
+        set->FocusPopup();
 }
 
 void TBoardHighlight::TakeFocus(FocusMark mark)

@@ -139,7 +139,7 @@ void TLinkedSet::MouseEnter(TBoardHighlight *ring)
         ShowPopup(shower);
 }
 
-void TLinkedSet::MouseLeave(TBoardHighlight *)
+void TLinkedSet::MouseLeave()
 {
     if (!hot())
         return;
@@ -172,12 +172,11 @@ void TLinkedSet::Click(TBoardHighlight *ring)
 void TLinkedSet::OpenPinned(TBoardHighlight *ring)
 {
     QPointer<TLinkedSet> self(this);
-    QPointer<TBoardHighlight> from(ring);
     MouseEnter(ring);
     if (self)
         PinPopup();
-    if (self && from)
-        MouseLeave(ring);
+    if (self)
+        MouseLeave();
     if (self)
         FocusPopup();
 }

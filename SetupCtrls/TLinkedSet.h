@@ -59,7 +59,7 @@ public:
     // What a ring passes on: the pointer arrived or left, or the ring was
     // clicked (opening the pop-up if the set is not lit, then pinning it).
     void MouseEnter(TBoardHighlight *ring);
-    void MouseLeave(TBoardHighlight *ring);
+    void MouseLeave();
     void Click(TBoardHighlight *ring);
     // What the menu entry, Previous/Next and a screen reader's press do: the
     // pointer arrives at ring, pins and leaves, so the pop-up opens (or stays
