@@ -44,7 +44,6 @@ TLinkedSet::TLinkedSet(QObject *parent, const QString &title, THighlightType typ
             OpenPinned(ring);
     });
     connect(m_menuEntry, &THighlightMenu::closeRequested, this, &TLinkedSet::ClosePopup);
-    connect(m_menuEntry, &THighlightMenu::leaving, this, &TLinkedSet::ClosePopup);
 }
 
 TLinkedSet *TLinkedSet::Find(const TBoardHighlight *ring)
@@ -198,7 +197,7 @@ void TLinkedSet::ShowPopup(TBoardHighlight *ring)
             return;
         build(ring);
     }
-    // Shown again, it starts unpinned.
+    // A showing starts unpinned; a window open and pinned stays pinned.
     if (!m_popup->isVisible() || m_state != State::Pinned) {
         m_lastShowingPinned = false;
         setState(State::Open);
@@ -229,8 +228,7 @@ void TLinkedSet::PinPopup()
     else
         m_lastShowingPinned = true;
     m_menuEntry->SetChecked(true);
-    m_popup->raise();
-    m_popup->activateWindow();
+    m_popup->BringForward();
 }
 
 void TLinkedSet::FocusPopup()
