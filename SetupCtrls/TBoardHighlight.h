@@ -14,7 +14,9 @@ class TMainMenu;
 
 // A ring marker on the board picture over one jumper or feature. It shows the
 // photograph beneath it with a soft ring blended in, in three strengths: idle,
-// lit (pointer over it, or its pop-up active) and flared (both).
+// lit (pointer over it, or its pop-up active) and flared (both). Whether it is
+// lit, and its pop-up, belong to its linked set (TLinkedSet), to which it
+// passes on the pointer, its clicks and keys.
 class TBoardHighlight : public TControl
 {
     Q_OBJECT
