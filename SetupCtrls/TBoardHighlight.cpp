@@ -7,6 +7,7 @@
 #include "SetupAccessible.h"
 #include "TBoardImage.h"
 #include "TComponent.h"
+#include "TLinkedSet.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -76,27 +77,11 @@ QTransform gridOf(const QTransform &device, QSize size)
     return device * QTransform::fromTranslate(-corner.x(), -corner.y());
 }
 
-// Whether any window of the application bears this caption and tag. The rule
-// for a second window is any window, not only the linked set's own: a
-// highlight of another board picture, or whose title differs only in its "&"
-// marks, builds no window while one of that caption and tag exists.
-bool formCaptioned(const QString &caption, int tag)
-{
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [&](QWidget *w) {
-        auto *form = qobject_cast<TForm *>(w);
-        return form && form->caption() == caption && form->tag() == tag;
-    });
-}
-
 } // namespace
 
-TBoardHighlight::TBoardHighlight(QWidget *parent)
-    : TControl(parent), m_menuEntry(new THighlightMenu(this))
+TBoardHighlight::TBoardHighlight(QWidget *parent) : TControl(parent)
 {
     SetupAccessible::Install();
-    connect(m_menuEntry, &THighlightMenu::openRequested, this, &TBoardHighlight::OpenPinned);
-    connect(m_menuEntry, &THighlightMenu::closeRequested, this, &TBoardHighlight::CloseLinkedPopup);
     setBounds(x(), y(), 65, 65);
     // A button to the keyboard as well, in the order the rings are designed,
     // which is the order of their menu entries. A click gives no focus, so a
@@ -117,15 +102,14 @@ void TBoardHighlight::setHighlightType(THighlightType type)
     m_idleStrength = look.idle;
     m_flareStrength = look.flare;
     m_litStrength = look.lit;
-    m_menuEntry->setEntry(m_highlightType, m_title, m_menuIdent);
     update();
 }
 
 TBoardHighlight::~TBoardHighlight()
 {
-    // The window goes first, so nothing it does on the way refers to a
-    // half-destroyed highlight.
-    delete m_popup;
+    // The windows it built go first, so nothing they do on the way refers to
+    // a half-destroyed highlight.
+    qDeleteAll(findChildren<TPopupForm *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
@@ -177,7 +161,6 @@ void TBoardHighlight::setTitle(const QString &title)
     m_title = title;
     m_popupCaption = QString(title).remove(QLatin1Char('&'));
     m_menuIdent = MenuIdentOf(title);
-    m_menuEntry->setEntry(m_highlightType, m_title, m_menuIdent);
 }
 
 QString TBoardHighlight::MenuIdentOf(const QString &title)
@@ -200,27 +183,37 @@ QString TBoardHighlight::MenuIdentOf(const QString &title)
     return ident;
 }
 
-void TBoardHighlight::setHot(bool hot)
+bool TBoardHighlight::hot() const
 {
-    if (m_hot == hot)
-        return;
-    m_hot = hot;
-    update();
+    const TLinkedSet *set = TLinkedSet::Find(this);
+    return set && set->hot();
 }
 
-void TBoardHighlight::markPopupActive(bool active)
+bool TBoardHighlight::popupActive() const
 {
-    if (m_popupActive == active)
-        return;
-    m_popupActive = active;
-    update();
+    const TLinkedSet *set = TLinkedSet::Find(this);
+    return set && set->popupActive();
+}
+
+bool TBoardHighlight::pinned() const
+{
+    const TLinkedSet *set = TLinkedSet::Find(this);
+    return set && set->pinned();
+}
+
+TMainMenu *TBoardHighlight::menu() const
+{
+    return m_menu;
 }
 
 const QImage &TBoardHighlight::stateImage() const
 {
-    if (m_popupActive && m_hot)
+    const TLinkedSet *set = TLinkedSet::Find(this);
+    const bool hot = set && set->hot();
+    const bool active = set && set->popupActive();
+    if (active && hot)
         return m_flareImage;
-    if (m_popupActive || m_hot)
+    if (active || hot)
         return m_litImage;
     return m_idleImage;
 }
@@ -312,7 +305,7 @@ void TBoardHighlight::PreparePaint(const QTransform &device)
         m_builtLook = currentLook();
         renderRings(device, m_builtLook);
         if (auto *board = exactCast<TBoardImage>(parentWidget())) {
-            m_menuEntry->setMenu(board->menu());
+            m_menu = board->menu();
             RegisterInMenu();
         }
         m_ringsBuilt = true;
@@ -363,12 +356,7 @@ void TBoardHighlight::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    QPointer<TBoardHighlight> self(this);
-    OpenPinned();
-    if (!self)
-        return;
-    if (TBoardHighlight *owner = popupOwner())
-        owner->m_focusReturn = this;
+    TLinkedSet::Of(this)->OpenFromKeyboard(this);
 }
 
 void TBoardHighlight::focusInEvent(QFocusEvent *event)
@@ -395,219 +383,75 @@ void TBoardHighlight::focusOutEvent(QFocusEvent *event)
 
 QList<TBoardHighlight *> TBoardHighlight::LinkedSet() const
 {
-    QList<TBoardHighlight *> set;
     const TBoardImage *board = exactCast<TBoardImage>(parentWidget());
     if (!board)
-        return set;
-    for (QObject *o : board->children()) {
-        auto *h = exactCast<TBoardHighlight>(o);
-        if (h && h->m_title == m_title && h->m_highlightType == m_highlightType)
-            set.append(h);
-    }
-    return set;
-}
-
-TBoardHighlight *TBoardHighlight::popupOwner()
-{
-    if (m_popup)
-        return this;
-    for (TBoardHighlight *member : LinkedSet()) {
-        if (member->m_popup)
-            return member;
-    }
-    return nullptr;
+        return {};
+    return TLinkedSet::MembersOn(board, m_title, m_highlightType);
 }
 
 TPopupForm *TBoardHighlight::linkedPopup() const
 {
-    if (m_popup)
-        return m_popup;
-    for (const TBoardHighlight *member : LinkedSet()) {
-        if (member->m_popup)
-            return member->m_popup;
-    }
-    return nullptr;
+    const TLinkedSet *set = TLinkedSet::Find(this);
+    return set ? set->popup() : nullptr;
+}
+
+TPopupForm *TBoardHighlight::popup() const
+{
+    TPopupForm *popup = linkedPopup();
+    return popup && popup->highlight() == this ? popup : nullptr;
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent *event)
 {
     TControl::enterEvent(event);
-    MouseEnter(Relay::PassOn);
+    MouseEnter();
 }
 
 void TBoardHighlight::leaveEvent(QEvent *event)
 {
     TControl::leaveEvent(event);
-    MouseLeave(Relay::PassOn);
+    MouseLeave();
 }
 
-void TBoardHighlight::MouseEnter(Relay relay)
+void TBoardHighlight::MouseEnter()
 {
-    if (m_hot)
-        return;
-    m_hot = true;
-    update();
-    if (m_createPopup)
-        ShowPopup();
-    if (relay == Relay::PassOn) {
-        for (TBoardHighlight *member : LinkedSet())
-            member->MouseEnter(Relay::Forwarded);
-    }
+    TLinkedSet::Of(this)->MouseEnter(this);
 }
 
-QRect TBoardHighlight::popupBounds() const
+void TBoardHighlight::MouseLeave()
 {
-    return QRect(m_popup->formLeft(), m_popup->formTop(), m_popup->outerWidth(),
-                 m_popup->outerHeight());
-}
-
-void TBoardHighlight::MouseLeave(Relay relay)
-{
-    if (!m_hot)
-        return;
-    if (m_popup && !m_pinned) {
-        // Moving from the ring straight into its window pins the window until
-        // the pointer leaves that too.
-        if (popupBounds().contains(CursorPos())) {
-            m_popup->setCloseOnLeave(true);
-            PinPopup();
-        } else {
-            m_popup->close();
-        }
-    }
-    if (relay == Relay::PassOn) {
-        for (TBoardHighlight *member : LinkedSet())
-            member->MouseLeave(Relay::Forwarded);
-    }
-    // Without a pop-up there is no window whose closing would unlight the ring.
-    if (!m_createPopup && !m_popup)
-        ClearHot();
+    if (TLinkedSet *set = TLinkedSet::Find(this))
+        set->MouseLeave();
 }
 
 void TBoardHighlight::Click()
 {
+    QPointer<TBoardHighlight> self(this);
     TControl::Click();
-    // A ring whose window closed while the pointer stayed on it hears no new
-    // arrival: the click opens the window as the arrival would have.
-    if (!m_hot)
-        MouseEnter(Relay::PassOn);
-    PinPopup();
-}
-
-void TBoardHighlight::PinPopup()
-{
-    if (m_popup) {
-        m_pinned = true;
-        m_menuEntry->SetChecked(true);
-    }
-    for (TBoardHighlight *member : LinkedSet()) {
-        if (!member->m_popup)
-            continue;
-        member->m_pinned = true;
-        member->m_menuEntry->SetChecked(true);
-        member->m_popup->raise();
-        member->m_popup->activateWindow();
-    }
-}
-
-void TBoardHighlight::SetPopupActive(bool active, Relay relay)
-{
-    markPopupActive(active);
-    raise();
-    update();
-    if (relay == Relay::Forwarded)
-        return;
-    // Raising a member reorders the parent's children, so take the set first.
-    for (TBoardHighlight *member : LinkedSet()) {
-        if (member != this)
-            member->SetPopupActive(active, Relay::Forwarded);
-    }
-}
-
-void TBoardHighlight::PopupClosed()
-{
-    m_menuEntry->SetChecked(false);
-    ClearHot();
-    for (TBoardHighlight *member : LinkedSet())
-        member->ClearHot();
-    // The keyboard goes on from the ring, in the main window, rather than
-    // from nowhere.
-    TBoardHighlight *ring = m_focusReturn ? m_focusReturn.data() : this;
-    m_focusReturn = nullptr;
-    if (!m_popup || !m_popup->closedWhileActive() || !ring->isVisible())
-        return;
-    ring->m_focusMark = m_popup->closedFromKeyboard();
-    ring->window()->activateWindow();
-    ring->setFocus(Qt::OtherFocusReason);
-    ring->update();
-}
-
-void TBoardHighlight::ClearHot()
-{
-    m_hot = false;
-    update();
-}
-
-void TBoardHighlight::ShowPopup()
-{
-    if (m_popup) {
-        if (!m_popup->isVisible())
-            m_pinned = false;
-        // Shown again as the first time: in front, active and focused.
-        m_popup->ShowFocused();
-        return;
-    }
-    // Another member of the linked set owns the window already.
-    const int tag = int(m_highlightType);
-    if (linkedPopup() || formCaptioned(m_popupCaption, tag))
-        return;
-
-    auto *popup = new TPopupForm(this);
-    m_popup = popup;
-    m_pinned = false;
-    popup->Build(m_popupCaption, tag, m_radioPanel, toolTip());
-    popup->Place(parentWidget());
-    connect(popup, &TPopupForm::activeChanged, this,
-            [this](bool active) { SetPopupActive(active, Relay::PassOn); });
-    connect(popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClosed);
-    connect(popup, &TPopupForm::previousClicked, m_menuEntry, &THighlightMenu::ShowPrevious);
-    connect(popup, &TPopupForm::nextClicked, m_menuEntry, &THighlightMenu::ShowNext);
-    connect(m_menuEntry, &THighlightMenu::leaving, popup, &QWidget::close);
-    popup->ShowFocused();
-}
-
-void TBoardHighlight::RegisterInMenu()
-{
-    m_menuEntry->Register();
+    if (self)
+        TLinkedSet::Of(this)->Click(this);
 }
 
 void TBoardHighlight::OpenPinned()
 {
-    QPointer<TBoardHighlight> self(this);
-    MouseEnter(Relay::PassOn);
-    if (self)
-        PinPopup();
-    if (self)
-        MouseLeave(Relay::PassOn);
-    if (self)
-        FocusPopup();
+    TLinkedSet::Of(this)->OpenPinned(this);
 }
 
 void TBoardHighlight::FocusPopup()
 {
-    TPopupForm *popup = linkedPopup();
-    if (popup && popup->isVisible())
-        popup->ShowFocused();
+    if (TLinkedSet *set = TLinkedSet::Find(this))
+        set->FocusPopup();
 }
 
-void TBoardHighlight::CloseLinkedPopup()
+void TBoardHighlight::TakeFocus(FocusMark mark)
 {
-    if (m_popup) {
-        m_popup->close();
-        return;
-    }
-    for (TBoardHighlight *member : LinkedSet()) {
-        if (member->m_popup)
-            member->m_popup->close();
-    }
+    m_focusMark = mark == FocusMark::Shown;
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void TBoardHighlight::RegisterInMenu()
+{
+    TLinkedSet::Of(this)->RegisterInMenu(this, m_menu);
 }

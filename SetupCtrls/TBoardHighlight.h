@@ -3,7 +3,6 @@
 #include "HighlightTypes.h"
 #include "TColor.h"
 #include "TControl.h"
-#include "THighlightMenu.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
 
@@ -15,7 +14,9 @@ class TMainMenu;
 
 // A ring marker on the board picture over one jumper or feature. It shows the
 // photograph beneath it with a soft ring blended in, in three strengths: idle,
-// lit (pointer over it, or its pop-up active) and flared (both).
+// lit (pointer over it, or its pop-up active) and flared (both). Whether it is
+// lit, and its pop-up, belong to its linked set (TLinkedSet), to which it
+// passes on the pointer, its clicks and keys.
 class TBoardHighlight : public TControl
 {
     Q_OBJECT
@@ -60,65 +61,50 @@ public:
     // when exactly one of the two, idle otherwise.
     const QImage &stateImage() const;
 
-    // Pointer has entered; cleared when the pop-up closes.
-    bool hot() const { return m_hot; }
-    void setHot(bool hot);
-    // The linked set's pop-up window is the active window. This stores the
-    // flag and repaints, nothing more.
-    bool popupActive() const { return m_popupActive; }
-    void markPopupActive(bool active);
-    // The pop-up stays open when the pointer leaves the highlight.
-    bool pinned() const { return m_pinned; }
+    // The linked set is lit: the pointer arrived, and the pop-up has not
+    // closed since.
+    bool hot() const;
+    // The linked set's pop-up window is the active window.
+    bool popupActive() const;
+    // The pop-up stays open when the pointer leaves the highlight; a new
+    // showing starts unpinned.
+    bool pinned() const;
     // The ring images have been rendered (at the first run-time paint).
     bool ringsBuilt() const { return m_ringsBuilt; }
     // The ring has the keyboard focus and shows it: it was reached with Tab,
     // or its pop-up was closed from the keyboard. A ring focused otherwise
     // looks as it always does.
     bool focusMarkShown() const { return m_focusMark && hasFocus(); }
+    enum class FocusMark { Hidden, Shown };
+    // Takes the keyboard focus back from a closed pop-up, in an active main
+    // window, with the focus mark shown or not.
+    void TakeFocus(FocusMark mark);
 
     // The main menu the highlight registers in, taken from its board picture at
     // the first run-time paint.
-    TMainMenu *menu() const { return m_menuEntry->menu(); }
+    TMainMenu *menu() const;
 
     // The highlights that act as one option with this one: the children of the
     // same board picture with equal Title and HighlightType, this one included,
     // in child order. Empty when the parent is no board picture.
     QList<TBoardHighlight *> LinkedSet() const;
     // The pop-up window this highlight built, if any.
-    TPopupForm *popup() const { return m_popup; }
+    TPopupForm *popup() const;
     // The linked set's pop-up window: the one a member built, if any.
     TPopupForm *linkedPopup() const;
 
-    // Whether a call is passed on to the other members of the linked set, or
-    // was forwarded from one of them and stops here.
-    enum class Relay { PassOn, Forwarded };
-    // The pointer entered or left.
-    void MouseEnter(Relay relay = Relay::PassOn);
-    void MouseLeave(Relay relay = Relay::PassOn);
-    // OnClick, then the pop-up is opened if the ring is not lit, and pinned.
+    // The pointer entered or left: passed on to the linked set, which lights
+    // its rings and opens or closes its pop-up.
+    void MouseEnter();
+    void MouseLeave();
+    // OnClick, then the set's pop-up is opened if the set is not lit, and pinned.
     void Click() override;
-    // Keeps the linked set's pop-up open when the pointer leaves, checks the
-    // menu entry and focuses the window.
-    void PinPopup();
     // What choosing the menu entry does: the pointer arrives, pins and leaves,
     // so the set's pop-up opens (or stays open) pinned, active and focused on
     // its list.
     void OpenPinned();
-    // Activates the linked set's open pop-up and focuses its list: every
-    // opening from the menu, the tour or the keyboard ends here.
+    // Activates the linked set's open pop-up and focuses its list.
     void FocusPopup();
-    // Closes the set's pop-up: this highlight's window, or else the window of
-    // each member that has one.
-    void CloseLinkedPopup();
-    // Shows the linked set's pop-up window, building it on the first visit.
-    void ShowPopup();
-    // The pop-up window became active or inactive: relight, and pass it on to
-    // relight the other members as well.
-    void SetPopupActive(bool active, Relay relay);
-    // The pop-up window was closed (hidden): uncheck, unlight the set. A
-    // window that had the focus hands it back to the ring it was opened from.
-    void PopupClosed();
-    void ClearHot();
 
     // Renders the three ring images from the pixels beneath the control, one
     // image pixel to a pixel of the control.
@@ -161,18 +147,10 @@ private:
     RingLook currentLook() const;
     void renderRings(const QTransform &device, const RingLook &look);
     const QImage &paintedImage() const;
-    QRect popupBounds() const;
     void drawFocusMark(QPainter &painter) const;
-    // The member of the linked set whose window is the set's pop-up.
-    TBoardHighlight *popupOwner();
 
     QPointer<TRadioPanel> m_radioPanel;
-    QPointer<TPopupForm> m_popup;
-    // The ring the open pop-up was last opened from by the keyboard; the
-    // focus goes back to it when the window closes.
-    QPointer<TBoardHighlight> m_focusReturn;
-    // The linked set's menu entry, its check mark and Previous/Next.
-    THighlightMenu *m_menuEntry;
+    QPointer<TMainMenu> m_menu;
     QString m_title;
     QString m_popupCaption;
     QString m_menuIdent;
@@ -194,9 +172,6 @@ private:
     float m_litStrength = 0;
     THighlightType m_highlightType = htOptions;
     bool m_createPopup = true;
-    bool m_hot = false;
-    bool m_pinned = false;
     bool m_ringsBuilt = false;
-    bool m_popupActive = false;
     bool m_focusMark = false;
 };

@@ -233,11 +233,11 @@ void TBoardImage::StartTour()
     if (!m_first)
         return;
     QPointer<TBoardHighlight> first = m_first;
-    first->MouseEnter(TBoardHighlight::Relay::PassOn);
+    first->MouseEnter();
     if (first)
         first->Click();
     if (first)
-        first->MouseLeave(TBoardHighlight::Relay::PassOn);
+        first->MouseLeave();
     if (first)
         first->FocusPopup();
 }

@@ -181,7 +181,7 @@ void THighlightMenu::showNeighbour(int step)
     if (!Entry())
         return;
     TMenuItem *target = Neighbour(step);
-    emit leaving();
+    emit closeRequested();
     if (target)
         target->onClick()(parent() ? parent() : this);
 }

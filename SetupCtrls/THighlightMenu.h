@@ -18,7 +18,7 @@ class THighlightMenu : public QObject
     Q_OBJECT
 
 public:
-    // The owner, a highlight, is the sender when Previous or Next chooses a
+    // The owner, a linked set, is the sender when Previous or Next chooses a
     // neighbouring entry.
     explicit THighlightMenu(QObject *owner = nullptr);
 
@@ -51,10 +51,9 @@ public:
 signals:
     // Open the set's pop-up, pinned and focused.
     void openRequested();
-    // Close the set's pop-up.
+    // Close the set's pop-up: the checked entry was chosen, or Previous or
+    // Next moves to another option.
     void closeRequested();
-    // Previous or Next moves to another option: close this pop-up.
-    void leaving();
 
 private:
     QObject *itemOwner() const;

@@ -196,11 +196,16 @@ void TPopupForm::keepOnScreen()
          keepWithin(m_placed.y(), outer.height(), m_screen.y(), m_screen.height()));
 }
 
+void TPopupForm::BringForward()
+{
+    raise();
+    activateWindow();
+}
+
 void TPopupForm::ShowFocused()
 {
     show();
-    raise();
-    activateWindow();
+    BringForward();
     m_activatePending = true;
     // The focus shows from the start, as the window is often opened from the
     // keyboard, through the menu. Focusing the panel means its first

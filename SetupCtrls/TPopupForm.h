@@ -42,6 +42,8 @@ public:
     // Shows the window in front, focused on the panel's first control (the
     // panel itself when none takes the focus), or on Done without a panel.
     void ShowFocused();
+    // Raises the shown window and makes it the active window.
+    void BringForward();
 
     TStatusBar *popupStatus() const { return m_popupStatus; }
     // The highlight that built the window: its owner.

@@ -3,6 +3,7 @@
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComponent.h"
+#include "TLinkedSet.h"
 #include "TMainForm.h"
 #include "TMenu.h"
 #include "TestSupport.h"
@@ -310,8 +311,9 @@ private slots:
         auto *h = new TBoardHighlight(board);
         h->setBounds(5, 6, 17, 17);
         h->grab();
-        h->setHot(hot);
-        h->markPopupActive(popupActive);
+        TLinkedSet *set = TLinkedSet::Of(h);
+        set->setState(hot ? TLinkedSet::State::Hovered : TLinkedSet::State::Closed);
+        set->markPopupActive(popupActive);
         const QImage &expected = shown == QLatin1String("flare") ? h->flareImage()
                                  : shown == QLatin1String("lit") ? h->litImage()
                                                                  : h->idleImage();

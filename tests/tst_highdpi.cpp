@@ -9,6 +9,7 @@
 #include "ShownProduct.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TLinkedSet.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
 #include "TestSupport.h"
@@ -174,7 +175,7 @@ private slots:
 
         // Lit as well.
         h->show();
-        h->setHot(true);
+        TLinkedSet::Of(h)->setState(TLinkedSet::State::Hovered);
         QTRY_COMPARE(colours(b->grab().toImage()).copy(ring), ringed(bare, ring, 0.75f));
     }
 

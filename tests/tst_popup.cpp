@@ -303,6 +303,28 @@ private slots:
         QVERIFY(!h("B")->hot());
     }
 
+    // The set is the rings of equal Title and HighlightType when the pointer
+    // comes: a ring renamed leaves it, and renamed back shares its window again.
+    void linkedSetIsTakenWhenThePointerComes()
+    {
+        QVERIFY(showFixture());
+        TBoardHighlight *a1 = h("A1");
+        TBoardHighlight *a2 = h("A2");
+        a2->setTitle("&Apart");
+        QTest::mouseMove(a1, QPoint(15, 15));
+        QVERIFY(a1->hot() && !a2->hot());
+        QVERIFY(a1->popup() && a1->popup()->isVisible());
+        pointAtNothing();
+        QVERIFY(!a1->popup()->isVisible());
+
+        a2->setTitle(a1->title());
+        QTest::mouseMove(a2, QPoint(15, 15));
+        QVERIFY(a1->hot() && a2->hot());
+        QVERIFY(!a2->popup());
+        QCOMPARE(a2->linkedPopup(), a1->popup());
+        QVERIFY(a1->popup()->isVisible());
+    }
+
     void startTourOpensFirstPinned()
     {
         QVERIFY(showFixture());
@@ -406,6 +428,10 @@ private slots:
         QVERIFY(b->hot());
         QCOMPARE(b->popup() != nullptr, built);
         QCOMPARE(panel("PanelB")->hosted(), built);
+        // With or without a window of its own, the ring unlights as the
+        // pointer leaves it.
+        pointAtNothing();
+        QVERIFY(!b->hot());
     }
 
     // The status bar is one empty panel without a bevel: as the window shows

@@ -4,6 +4,7 @@
 #include "OffscreenMain.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "THighlightMenu.h"
 #include "TMainForm.h"
 #include "TMenu.h"
 #include "TPopupForm.h"
