@@ -14,13 +14,14 @@ bool HeldBackKeys::eventFilter(QObject *receiver, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
-    // A key from the window system comes spontaneous; the bridge hands its
-    // copy, posted, to the window the key was pressed in.
-    if (event->spontaneous())
-        return false;
+    // A key from the window system comes to a window spontaneous; a copy the
+    // bridge held back comes to the window posted.
     auto *window = qobject_cast<QWindow *>(receiver);
+    if (event->spontaneous() || !window)
+        return false;
+    // Pressed in an open pop-up menu, Alt closes it, as it does at once.
     const QWidget *popup = QApplication::activePopupWidget();
-    if (!window || !popup || popup->windowHandle() == window)
+    if (popup && popup->windowHandle() == window)
         return false;
     switch (static_cast<QKeyEvent *>(event)->key()) {
     case Qt::Key_Alt:

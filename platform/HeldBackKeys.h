@@ -4,12 +4,13 @@
 
 // While a screen reader listens to the keyboard, Qt's accessibility bridge
 // holds back every key the user presses until the screen reader has seen it,
-// then hands the key on to the window that had it. Menu shortcuts act on the
-// key at once, so a menu opened by Alt+letter is already up when the held-back
-// Alt press arrives, and a menu closes on Alt: the menu would flash and the
-// entry's letter go nowhere. This filter keeps a held-back modifier key that
-// was pressed in another window away from an open pop-up menu. Keys typed into
-// the menu, and every key without a screen reader, go on as before.
+// then posts a copy to the window that had it. The menu bar has acted on the
+// real Alt already, at once: Alt+letter has opened its menu, Alt alone has
+// taken the keyboard to the menu bar. The late copy of Alt would act a second
+// time: close the menu just opened, or leave the menu bar. This filter drops
+// the late copies of modifier keys, which do nothing on their own but that,
+// unless they were pressed in an open pop-up menu (Alt there closes it). Other
+// keys go on as copies, and nothing changes without a screen reader.
 class HeldBackKeys : public QObject
 {
     Q_OBJECT

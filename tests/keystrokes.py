@@ -12,6 +12,8 @@ from gi.repository import GLib
 
 
 def on_key(event):
+    kind = "pressed" if event.type == pyatspi.KEY_PRESSED_EVENT else "released"
+    print("%s %d" % (kind, event.hw_code), flush=True)
     return False
 
 

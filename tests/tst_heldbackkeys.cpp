@@ -1,51 +1,113 @@
 #include "HeldBackKeys.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
-// A key held back while a screen reader looks at it comes as a posted copy to
-// the window it was pressed in; a key from the window system comes
-// spontaneous. A pop-up menu opened by a shortcut meanwhile is already up.
+// Holds back keys as Qt's accessibility bridge does while a screen reader
+// listens: each key from the window system is kept, and handOn() posts a copy
+// to the receiver it had. Shortcuts have acted on the key meanwhile.
+class HoldingBack : public QObject
+{
+public:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        m_held.append({receiver, new QKeyEvent(key->type(), key->key(), key->modifiers(),
+                                               key->nativeScanCode(), key->nativeVirtualKey(),
+                                               key->nativeModifiers(), key->text())});
+        return true;
+    }
+
+    void handOn()
+    {
+        for (const auto &[receiver, copy] : std::as_const(m_held)) {
+            if (receiver)
+                QCoreApplication::postEvent(receiver, copy);
+            else
+                delete copy;
+        }
+        m_held.clear();
+        QCoreApplication::sendPostedEvents();
+    }
+
+private:
+    QList<std::pair<QPointer<QObject>, QKeyEvent *>> m_held;
+};
+
 class tst_HeldBackKeys : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { HeldBackKeys::Install(); }
-
-    void heldBackKeyWhileAMenuIsOpen_data()
+    // The bridge comes after the program's own filter, as it does when a
+    // screen reader starts listening.
+    void initTestCase()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("pressedInTheMenu");
-        QTest::addColumn<bool>("menuStaysOpen");
-        QTest::newRow("Alt pressed in the main window leaves the menu open")
-            << int(Qt::Key_Alt) << false << true;
-        QTest::newRow("Alt pressed in the menu closes it") << int(Qt::Key_Alt) << true << false;
-        QTest::newRow("Esc typed ahead in the main window reaches the menu")
-            << int(Qt::Key_Escape) << false << false;
+        HeldBackKeys::Install();
+        qApp->installEventFilter(&m_bridge);
     }
 
-    void heldBackKeyWhileAMenuIsOpen()
+    void init()
     {
-        QFETCH(int, key);
-        QFETCH(bool, pressedInTheMenu);
-        QFETCH(bool, menuStaysOpen);
-        QWidget main;
-        main.resize(300, 200);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QMenu menu;
-        menu.addAction(QStringLiteral("&Entry"));
-        menu.popup(main.mapToGlobal(QPoint(10, 10)));
-        QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
-
-        QWindow *window = pressedInTheMenu ? menu.windowHandle() : main.windowHandle();
-        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(menu.isVisible(), menuStaysOpen);
+        m_main.reset(new QMainWindow);
+        m_menu = m_main->menuBar()->addMenu(QStringLiteral("&Settings"));
+        m_entry = m_menu->addAction(QStringLiteral("&Timer Interrupt"));
+        m_edit = new QLineEdit(m_main.get());
+        m_main->setCentralWidget(m_edit);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        m_main->activateWindow();
+        m_edit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_edit);
     }
+
+    void cleanup() { m_main.reset(); }
+
+    void altLetterThenEntryLetterChoosesTheEntry()
+    {
+        QSignalSpy chosen(m_entry, &QAction::triggered);
+        QTest::keyClick(m_main->windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(m_menu->isVisible());
+        m_bridge.handOn();
+        QVERIFY2(m_menu->isVisible(), "the held-back Alt closed the menu");
+        QTest::keyClick(m_menu->windowHandle(), Qt::Key_T);
+        m_bridge.handOn();
+        QTRY_COMPARE(chosen.count(), 1);
+    }
+
+    void altAloneReachesTheMenuBar()
+    {
+        QTest::keyClick(m_main->windowHandle(), Qt::Key_Alt);
+        m_bridge.handOn();
+        QCOMPARE(QApplication::focusWidget(), m_main->menuBar());
+    }
+
+    void altInAnOpenMenuClosesIt()
+    {
+        QTest::keyClick(m_main->windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(m_menu->isVisible());
+        m_bridge.handOn();
+        QTest::keyClick(m_menu->windowHandle(), Qt::Key_Alt);
+        m_bridge.handOn();
+        QTRY_VERIFY(!m_menu->isVisible());
+    }
+
+private:
+    HoldingBack m_bridge;
+    std::unique_ptr<QMainWindow> m_main;
+    QMenu *m_menu = nullptr;
+    QAction *m_entry = nullptr;
+    QLineEdit *m_edit = nullptr;
 };
 
 QTEST_MAIN(tst_HeldBackKeys)

@@ -4,7 +4,8 @@
 # screen reader does, so every key reaches the program only after the
 # accessibility registry has seen it, while menu shortcuts act at once.
 #  - Alt+S then an entry's letter opens that entry's pop-up, active, on the
-#    first press: after Done and with a ring focused.
+#    first press: after Done and with a ring focused. So do Alt alone, then
+#    the menu's letter, then the entry's.
 #  - Esc closes Technical Support after the tour ran again from Help.
 #   x_keystrokes.sh SETTINGS LOCATE SOURCE_DIR
 set -u
@@ -68,6 +69,29 @@ wait_active "$main" 5 || fail "the main window is not active after Interrupt Sou
 alt_then s t '^Timer Interrupt$'
 xdotool key shift+Tab space
 wait_gone '^Timer Interrupt$' 5 || fail "Done did not close Timer Interrupt"
+wait_active "$main" 5 || fail "after Done the main window is not active"
+
+# Alt alone takes the keyboard to the menu bar, and keeps it there once the
+# listener has seen the key and Qt has handed it on; a menu's letter opens the
+# menu there.
+released() { grep -c '^released ' "$work/listener.log"; }
+seen=$(released)
+xdotool key alt
+for i in $(seq 1 50); do
+    [ "$(released)" -gt "$seen" ] && break
+    sleep 0.1
+done
+[ "$(released)" -gt "$seen" ] || fail "the listener was not asked about Alt"
+keyboard_on=$(PYTHONPATH="$source_dir/tests" /usr/bin/python3 -c '
+import atspi
+print(atspi.describe(atspi.focused(atspi.wait_for_application("Settings"))))')
+[ "$keyboard_on" = 'menu item "File"' ] || fail "after Alt alone the keyboard is on $keyboard_on, not the menu bar"
+xdotool key s d
+popup=$(xsession_wait_window '^Digital Interrupt$' 5) || fail "Alt, S, D opened no \"Digital Interrupt\""
+wait_active "$popup" 5 || fail "\"Digital Interrupt\" opened from the menu bar is not the active window"
+step "Alt, S, D opened \"Digital Interrupt\", active"
+xdotool key shift+Tab space
+wait_gone '^Digital Interrupt$' 5 || fail "Done did not close Digital Interrupt"
 wait_active "$main" 5 || fail "after Done the main window is not active"
 
 # The tour from Help, then Esc on Technical Support.
