@@ -13,7 +13,7 @@ settings=$1 source_dir=$3
 . "$source_dir/tools/xsession.sh"
 . "$source_dir/tests/xcommon.sh"
 
-bus_pid= listener=
+bus_pid='' listener=''
 stop_listening() {
     [ -n "$listener" ] && kill "$listener" 2>/dev/null && wait "$listener" 2>/dev/null
     listener=
@@ -22,7 +22,8 @@ trap 'stop_listening; cleanup; [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null'
 
 xsession_start "${X_DISPLAY_FROM:-41}" || fail "no X session"
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+export DBUS_SESSION_BUS_ADDRESS
 bus_pid=$(sed -n 2p <<<"$bus")
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
