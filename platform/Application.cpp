@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "DesignLoader.h"
+#include "HeldBackKeys.h"
 #include "MessageBox.h"
 #include "TForm.h"
 
@@ -72,6 +73,7 @@ int RunProgram(int argc, char **argv, const char *program, const std::function<i
 {
     ChooseWindowSystem(argc, argv);
     QApplication app(argc, argv);
+    HeldBackKeys::Install();
     try {
         return run();
     } catch (const EDesignError &error) {

@@ -105,7 +105,8 @@ popup_menus() {
     local w
     for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
         xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
-        xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '= ' || continue
+        # openbox keeps a 1x1 window of its own, with an empty class, mapped off screen.
+        xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '= "' || continue
         xprop -id "$w" WM_CLASS | grep -qi openbox || echo "$w"
     done
 }
