@@ -31,8 +31,7 @@ run() {
     cal=$(menu_choose "$main" c c '^Calibrate Inputs$') || fail "the Calibration menu opened no pop-up"
     eval "$(geometry "$cal" c)"
     # Start sits at 160, 11 (62 x 25) in the panel at the top left of the window.
-    xdotool mousemove $((cx + 191)) $((cy + 23))
-    sleep 0.2
+    xdotool mousemove --sync $((cx + 191)) $((cy + 23))
     xdotool click 1
     if [ "$2" = yes ]; then
         xsession_wait_window '^Total A/D failure$' 5 >/dev/null ||

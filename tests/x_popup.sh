@@ -33,8 +33,7 @@ read -r ox oy <<<"$origin"
 ring_x=$((ox + 270 + 9)) ring_y=$((oy + 16 + 16))
 step "board at $ox,$oy; ring at $ring_x,$ring_y"
 
-xdotool mousemove $((ox + 450)) $((oy + 400))
-sleep 0.3
+xdotool mousemove --sync $((ox + 450)) $((oy + 400))
 xdotool mousemove "$ring_x" "$ring_y"
 popup=$(xsession_wait_window '^Buffer Enabling$' 5) || fail "hovering the ring opened no \"Buffer Enabling\" window"
 step "hover opened the pop-up $popup"
@@ -47,8 +46,7 @@ xdotool search --onlyvisible --name '^Buffer Enabling$' >/dev/null || fail "the 
 step "the pop-up stays with the pointer inside it"
 
 # Done sits at the bottom right: 58 x 25, 6 from the right, above the 19-pixel status bar.
-xdotool mousemove $((px + pw - 6 - 29)) $((py + ph - 19 - 13))
-sleep 0.2
+xdotool mousemove --sync $((px + pw - 6 - 29)) $((py + ph - 19 - 13))
 xdotool click 1
 wait_gone '^Buffer Enabling$' 5 || fail "Done did not close the pop-up"
 step "Done closed the pop-up"

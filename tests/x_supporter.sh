@@ -50,8 +50,7 @@ tech=$(menu_choose "$main" h t '^Technical Support$') || fail "Help > Technical 
 step "the Help menu shows the support window"
 eval "$(geometry "$tech" t)"
 # Close is centred at the bottom of the client area: 73 x 25, 0 from the bottom.
-xdotool mousemove $((tx + tw / 2)) $((ty + th - 12))
-sleep 0.2
+xdotool mousemove --sync $((tx + tw / 2)) $((ty + th - 12))
 xdotool click 1
 wait_gone '^Technical Support$' 5 || fail "Close did not hide the support window"
 step "Close hid the support window"

@@ -32,11 +32,20 @@ wait_gone() {
 
 # Prints PREFIXx=… PREFIXy=… PREFIXw=… PREFIXh=… for the client area of window $1.
 geometry() {
-    xwininfo -id "$1" | awk -F: -v p="$2" '
-        /Absolute upper-left X/ {print p "x=" $2+0}
-        /Absolute upper-left Y/ {print p "y=" $2+0}
-        /^  Width/ {print p "w=" $2+0}
-        /^  Height/ {print p "h=" $2+0}'
+    local i now last=
+    # A window manager may still move a window it has just mapped (and a
+    # pop-up moves itself once its frame is known): wait for two equal reads.
+    for i in $(seq 1 30); do
+        now=$(xwininfo -id "$1" | awk -F: -v p="$2" '
+            /Absolute upper-left X/ {print p "x=" $2+0}
+            /Absolute upper-left Y/ {print p "y=" $2+0}
+            /^  Width/ {print p "w=" $2+0}
+            /^  Height/ {print p "h=" $2+0}')
+        [ -n "$now" ] && [ "$now" = "$last" ] && break
+        last=$now
+        sleep 0.1
+    done
+    echo "$now"
 }
 
 # start_app PROGRAM [ARG…]: starts the program in the background; its output
