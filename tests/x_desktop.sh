@@ -2,6 +2,7 @@
 # End to end under one real window manager (openbox, mutter, kwin or xfwm4) on
 # its own X server and session bus: what a person meets with the mouse and the
 # keyboard, measured with the window manager's own view of the windows.
+#  - The main window opens maximised, and stays so.
 #  - The instructions window is centred over the main window by its frame.
 #  - A pop-up is a tool window with a close box only (KWin also offers
 #    maximise on any window that can be resized), its caption uncut.
@@ -40,6 +41,27 @@ centred_over() {
 centred_over "$help" ||
     fail "instructions off centre by $((dx / 2)),$((dy / 2)) px (frame $l,$t-$r,$b, main $ml,$mt-$mr,$mb)"
 step "the instructions are centred over the main window ($dx/2, $dy/2 px)"
+
+# Window $1, designed maximised, is so: its frame fills the work area. (It
+# was not, often, when centring it by its frame for when it is restored moved
+# it and so restored it.)
+maximised() {
+    local i
+    for i in $(seq 1 30); do
+        # The first desktop's work area.
+        read -r wx wy ww wh _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+        read -r l t r b < <(outer_frame "$1")
+        state=$(xprop -id "$1" _NET_WM_STATE)
+        echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
+            echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
+            [ "$l $t $r $b" = "$wx $wy $((wx + ww)) $((wy + wh))" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+maximised "$main" ||
+    fail "the main window is not maximised: frame $l,$t-$r,$b, work area $wx,$wy ${ww}x$wh, state ${state#*= }"
+step "the main window is maximised, its frame $l,$t-$r,$b"
 
 # Enter on the instructions starts the tour: the pop-up opens active.
 xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus "$help"
@@ -163,5 +185,9 @@ help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
     fail "the instructions did not open once the warning was answered"
 wait_active "$help" 5 || fail "the instructions opened after the warning are not active"
 step "the instructions opened after the warning"
-end_app "$(xdotool search --onlyvisible --pid "$app" --name '^Setup$' | head -n 1)"
+main=$(xdotool search --onlyvisible --pid "$app" --name '^Setup$' | head -n 1)
+maximised "$main" ||
+    fail "DemoBoard's main window is not maximised: frame $l,$t-$r,$b, work area $wx,$wy ${ww}x$wh, state ${state#*= }"
+step "DemoBoard's main window is maximised as well"
+end_app "$main"
 echo "1 passed, 0 failed"
