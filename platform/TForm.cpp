@@ -316,8 +316,15 @@ void TForm::showEvent(QShowEvent *event)
             (!first || b->tabOrder() < first->tabOrder()))
             first = b;
     }
-    if (first)
+    if (first) {
         first->setFocus();
+        return;
+    }
+    // Otherwise the window keeps the focus itself until the keyboard moves
+    // it: Qt would hand it, on activation, to the first control in tab
+    // order, even to one that takes it from Tab only and shows it only then,
+    // and the first Tab would pass over that control.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)
