@@ -9,7 +9,9 @@
 #  - A pop-up shown again by hovering its ring is the active window, as the
 #    first time.
 #  - Done gives the keyboard back to the ring, in the main window, which shows
-#    it; Alt+S then opens the Settings menu on the first press.
+#    it; Enter then opens the ring's pop-up again, and Alt+S opens the
+#    Settings menu on the first press.
+#  - The first Tab from start-up reaches the first ring and shows it.
 #  - Esc closes Technical Support after the tour has run twice.
 #  - A warning box at start-up stays in front of every window of the program
 #    and has the keyboard, and the instructions wait for it.
@@ -26,19 +28,7 @@ main=$(xsession_wait_window '^Setup$' 20) || fail "the main window \"Setup\" did
 help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
     fail "the instructions window did not open"
 
-# Centred by the frames, to within a pixel: the sums below are twice the centres.
-centred_over() {
-    local i
-    for i in $(seq 1 30); do
-        read -r l t r b < <(outer_frame "$1")
-        read -r ml mt mr mb < <(outer_frame "$main")
-        dx=$(((l + r) - (ml + mr))) dy=$(((t + b) - (mt + mb)))
-        [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-centred_over "$help" ||
+centred_over "$help" "$main" ||
     fail "instructions off centre by $((dx / 2)),$((dy / 2)) px (frame $l,$t-$r,$b, main $ml,$mt-$mr,$mb)"
 step "the instructions are centred over the main window ($dx/2, $dy/2 px)"
 
@@ -63,9 +53,14 @@ maximised "$main" ||
     fail "the main window is not maximised: frame $l,$t-$r,$b, work area $wx,$wy ${ww}x$wh, state ${state#*= }"
 step "the main window is maximised, its frame $l,$t-$r,$b"
 
-# Enter on the instructions starts the tour: the pop-up opens active.
+# Enter on the instructions starts the tour: the pop-up opens active. The key
+# goes as a person's would, to the window that has the keyboard: xdotool's
+# --window sends the press through the X server while the window has the
+# focus and the release straight to the window once it has lost it, which
+# leaves the key down for the server, and the next press of it is dropped.
 xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus "$help"
-xdotool key --window "$help" Return
+wait_active "$help" 5 || fail "the instructions window does not take the keyboard"
+xdotool key Return
 popup=$(xsession_wait_window '^Buffer Enabling$' 5) || fail "Enter did not start the tour"
 wait_active "$popup" 5 || fail "the tour's pop-up is not the active window"
 step "the tour opened the pop-up, active"
@@ -85,13 +80,22 @@ origin=$(board_origin "$locate" "$work" "$source_dir") ||
 read -r ox oy <<<"$origin"
 ring_x=$((ox + 270 + 9)) ring_y=$((oy + 16 + 16))
 away_x=$((ox + 450)) away_y=$((oy + 400))
-# The ring shows the keyboard focus with a dotted square one pixel inside
-# its bounds, black on white; the photograph there has neither colour.
+# A ring shows the keyboard focus with a dotted square one pixel inside its
+# bounds, black on white; the photograph there has neither colour. The
+# ring's place on the board is given, by default the Buffer Enabling one.
 ring_marked() {
     local px
-    px=$(import -window root -crop "1x1+$((ox + 270 + 1))+$((oy + 16 + 1))" txt:- 2>/dev/null |
+    px=$(import -window root -crop "1x1+$((ox + ${1:-270} + 1))+$((oy + ${2:-16} + 1))" txt:- 2>/dev/null |
         tail -n 1 | grep -o '#[0-9A-F]\{6\}')
     [ "$px" = "#000000" ] || [ "$px" = "#FFFFFF" ]
+}
+wait_marked() {
+    local i
+    for i in $(seq 1 50); do
+        ring_marked "$@" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Done from the keyboard: Shift+Tab from the list reaches it. The ring shows
@@ -100,12 +104,20 @@ ring_marked && fail "the ring shows a focus before the keyboard reached it"
 xdotool key shift+Tab space
 wait_gone '^Buffer Enabling$' 5 || fail "Done from the keyboard did not close the pop-up"
 wait_active "$main" 5 || fail "after Done the main window is not active"
-for i in $(seq 1 50); do
-    ring_marked && break
-    sleep 0.1
-done
-ring_marked || fail "after Done the ring shows no focus"
+wait_marked || fail "after Done the ring shows no focus"
 step "Done gave the keyboard to the ring, in the main window"
+
+# Enter right after Done opens the ring's pop-up again, pinned: it stays
+# while the pointer crosses the ring, and Done closes it again.
+xdotool key Return
+popup=$(xsession_wait_window '^Buffer Enabling$' 5) || fail "Enter on the ring after Done opened no pop-up"
+wait_active "$popup" 5 || fail "the pop-up opened by Enter on the ring is not the active window"
+xdotool mousemove "$ring_x" "$ring_y" mousemove "$away_x" "$away_y"
+xdotool key shift+Tab space
+wait_gone '^Buffer Enabling$' 5 || fail "Done did not close the pop-up opened by Enter"
+wait_active "$main" 5 || fail "after the second Done the main window is not active"
+wait_marked || fail "after the second Done the ring shows no focus"
+step "Enter after Done opened the pop-up again, and Done gave the keyboard back"
 
 # Alt+S once: the menu must stay open for the entry's letter.
 xdotool key alt+s
@@ -139,7 +151,7 @@ wait_gone '^Buffer Enabling$' 5 || fail "the pop-up did not close when the point
 help=$(menu_choose "$main" h o '^Instructions for Settings utility$') ||
     fail "Help > How to use this program showed nothing"
 wait_active "$help" 5 || fail "the instructions shown from the menu are not active"
-centred_over "$help" || fail "instructions shown again off centre by $((dx / 2)),$((dy / 2)) px"
+centred_over "$help" "$main" || fail "instructions shown again off centre by $((dx / 2)),$((dy / 2)) px"
 xdotool key Escape
 xsession_wait_window '^Buffer Enabling$' 5 >/dev/null || fail "Esc on the instructions did not start the tour"
 tech=$(menu_choose "$main" h t '^Technical Support$') || fail "Help > Technical Support showed nothing"
@@ -147,6 +159,31 @@ wait_active "$tech" 5 || fail "Technical Support is not the active window"
 xdotool key Escape
 wait_gone '^Technical Support$' 5 || fail "Esc did not close Technical Support after the tour"
 step "Esc closed Technical Support after the tour"
+end_app "$main"
+
+# From a fresh start, with the instructions closed by the window manager, the
+# first Tab reaches the first ring of the Settings menu, Digital Interrupt at
+# 196, 7, and shows it; no ring shows a focus before. Enter opens its pop-up.
+start_app "$settings"
+main=$(xsession_wait_window '^Setup$' 20) || fail "the main window did not appear again"
+xsession_wait_window '^Instructions for Settings utility$' 10 >/dev/null ||
+    fail "the instructions window did not open again"
+maximised "$main" || fail "started again, the main window is not maximised: frame $l,$t-$r,$b"
+wmctrl -c 'Instructions for Settings utility'
+wait_gone '^Instructions for Settings utility$' 5 || fail "the window manager's close did not close the instructions"
+wait_active "$main" 2 || xdotool windowactivate --sync "$main" 2>/dev/null
+wait_active "$main" 5 || fail "the main window did not take the keyboard"
+origin=$(board_origin "$locate" "$work" "$source_dir") || fail "the board photograph is not on the screen"
+read -r ox oy <<<"$origin"
+ring_marked 196 7 && fail "the first ring shows a focus before the keyboard reached it"
+ring_marked && fail "the Buffer Enabling ring shows a focus before the keyboard reached it"
+xdotool key Tab
+wait_marked 196 7 || fail "the first Tab from start-up did not reach the first ring"
+ring_marked && fail "the first Tab from start-up marked the Buffer Enabling ring as well"
+xdotool key Return
+popup=$(xsession_wait_window '^Digital Interrupt$' 5) || fail "Enter on the first ring opened no pop-up"
+wait_active "$popup" 5 || fail "the pop-up opened by Enter on the first ring is not the active window"
+step "the first Tab from start-up reached the first ring, and Enter opened its pop-up"
 end_app "$main"
 
 # A driver without one of its entry points: the warning comes first, in front
