@@ -38,8 +38,12 @@ step "the instructions are centred over the main window ($dx/2, $dy/2 px)"
 maximised() {
     local i
     for i in $(seq 1 30); do
-        # The first desktop's work area.
-        read -r wx wy ww wh _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+        # The first desktop's work area; KWin names none: the whole desktop.
+        read -r wx wy ww wh _ < <(xprop -root _NET_WORKAREA | grep = | sed 's/.*= //; s/,//g')
+        if [ -z "${wh:-}" ]; then
+            wx=0 wy=0
+            read -r ww wh < <(xprop -root _NET_DESKTOP_GEOMETRY | sed 's/.*= //; s/,//g')
+        fi
         read -r l t r b < <(outer_frame "$1")
         state=$(xprop -id "$1" _NET_WM_STATE)
         echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
