@@ -218,10 +218,8 @@ for i in $(seq 1 15); do
     sleep 0.1
 done
 step "the warning box is in front and active, and the instructions wait"
-# Answered through the window manager's close, which a key pressed straight
-# after the box took the keyboard can miss under openbox (the press is lost,
-# the release arrives).
-wmctrl -i -c "$warning"
+# Answered from the keyboard, which the box has.
+xdotool key Return
 help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
     fail "the instructions did not open once the warning was answered"
 wait_active "$help" 5 || fail "the instructions opened after the warning are not active"
