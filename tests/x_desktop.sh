@@ -39,7 +39,7 @@ maximised() {
     local i
     for i in $(seq 1 30); do
         # The first desktop's work area; KWin names none: the whole desktop.
-        read -r wx wy ww wh _ < <(xprop -root _NET_WORKAREA | grep = | sed 's/.*= //; s/,//g')
+        read -r wx wy ww wh _ < <(xprop -root _NET_WORKAREA | grep '=' | sed 's/.*= //; s/,//g')
         if [ -z "${wh:-}" ]; then
             wx=0 wy=0
             read -r ww wh < <(xprop -root _NET_DESKTOP_GEOMETRY | sed 's/.*= //; s/,//g')
