@@ -219,6 +219,9 @@ QMargins TForm::knownFrame() const
 
 void TForm::centre(const QMargins &frame)
 {
+    // Qt takes a move of a maximised window for a request to restore it.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
     QRect area;
     if (m_position == poScreenCenter) {
         if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -244,7 +247,9 @@ void TForm::Show()
             // the best guess there is.
             const auto *over = qobject_cast<const TForm *>(centreOver());
             centre(over ? over->knownFrame() : QMargins());
-            m_centreByFrame = true;
+            // A maximised or minimised window is centred for when it is
+            // restored; where it then lands is the window manager's to say.
+            m_centreByFrame = m_windowState == wsNormal;
         }
     }
     switch (m_windowState) {
@@ -311,8 +316,15 @@ void TForm::showEvent(QShowEvent *event)
             (!first || b->tabOrder() < first->tabOrder()))
             first = b;
     }
-    if (first)
+    if (first) {
         first->setFocus();
+        return;
+    }
+    // Otherwise the window keeps the focus itself until the keyboard moves
+    // it: Qt would hand it, on activation, to the first control in tab
+    // order, even to one that takes it from Tab only and shows it only then,
+    // and the first Tab would pass over that control.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)

@@ -265,10 +265,14 @@ private slots:
     }
 
     // Tab walks the rings in the order of their menu entries, round and
-    // round, and shows which ring it is on.
+    // round, and shows which ring it is on. The first Tab after start-up
+    // reaches the first ring; until then no ring has the focus.
     void tabWalksTheRingsInMenuOrder()
     {
         QVERIFY(showForm());
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QVERIFY2(!qobject_cast<TBoardHighlight *>(QApplication::focusWidget()),
+                 qPrintable(focusName()));
         QStringList entries;
         for (int i = 0; i < form->menu()->Count(); ++i) {
             const TMenuItem *group = form->menu()->Items(i);
@@ -286,8 +290,7 @@ private slots:
             QVERIFY2(ring, qPrintable(focusName()));
             QVERIFY(ring->focusMarkShown());
             const qsizetype k = entries.indexOf(ring->title());
-            if (at >= 0)
-                QCOMPARE(k, (at + 1) % entries.size());
+            QCOMPARE(k, (at + 1) % entries.size());
             at = k;
         }
     }

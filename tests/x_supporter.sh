@@ -24,16 +24,14 @@ eval "$(geometry "$help" h)"
 [ "$hw" -eq 488 ] && [ "$hh" -eq 221 ] || fail "instructions client area ${hw}x$hh, expected 488x221"
 step "client area ${hw}x$hh"
 
-# Centred over the main window, up to the window manager's frame.
-eval "$(geometry "$main" m)"
-dx=$(((hx + hw / 2) - (mx + mw / 2)))
-dy=$(((hy + hh / 2) - (my + mh / 2)))
-[ "${dx#-}" -le 12 ] && [ "${dy#-}" -le 30 ] ||
-    fail "instructions window off centre by $dx,$dy (window $hx,$hy ${hw}x$hh, main $mx,$my ${mw}x$mh)"
-step "centred over the main window ($dx,$dy)"
+# Centred over the main window by the frames, to within a pixel.
+centred_over "$help" "$main" ||
+    fail "instructions off centre by $((dx / 2)),$((dy / 2)) px (frame $l,$t-$r,$b, main $ml,$mt-$mr,$mb)"
+step "centred over the main window ($dx/2, $dy/2 px)"
 
 xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus "$help"
-xdotool key --window "$help" Return
+wait_active "$help" 5 || fail "the instructions window does not take the keyboard"
+xdotool key Return
 xsession_wait_window '^Buffer Enabling$' 5 >/dev/null || fail "Enter did not start the tour"
 wait_gone '^Instructions for Settings utility$' 5 || fail "Enter did not hide the instructions window"
 step "Enter started the tour"

@@ -92,6 +92,21 @@ outer_frame() {
     echo "$((cx - ${l:-0})) $((cy - ${t:-0})) $((cx + cw + ${r:-0})) $((cy + ch + ${b:-0}))"
 }
 
+# centred_over WINDOW OVER: waits up to three seconds until WINDOW's frame is
+# centred over OVER's frame to within a pixel. Sets dx and dy to twice the
+# offset of the centres, and l t r b and ml mt mr mb to the two frames.
+centred_over() {
+    local i
+    for i in $(seq 1 30); do
+        read -r l t r b < <(outer_frame "$1")
+        read -r ml mt mr mb < <(outer_frame "$2")
+        dx=$(((l + r) - (ml + mr))) dy=$(((t + b) - (mt + mb)))
+        [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits up to $2 seconds until window $1 is the active window and has the
 # keyboard. A window manager can name the window active while the keyboard
 # still follows the pointer for a moment, and a key pressed then goes astray.
