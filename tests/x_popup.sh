@@ -19,7 +19,8 @@ step "main window $main"
 help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
     fail "the instructions window did not open"
 xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus "$help"
-xdotool key --window "$help" Escape
+wait_active "$help" 5 || fail "the instructions window does not have the keyboard"
+xdotool key Escape
 xsession_wait_window '^Buffer Enabling$' 5 >/dev/null || fail "Esc did not start the tour"
 wmctrl -c 'Buffer Enabling'
 wait_gone '^Buffer Enabling$' 5 || fail "the tour's pop-up did not close"

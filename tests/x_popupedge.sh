@@ -45,7 +45,8 @@ expect_at_edge() {
 help=$(xsession_wait_window '^Instructions for Settings utility$' 10) ||
     fail "the instructions window did not open"
 xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus "$help"
-xdotool key --window "$help" Escape
+wait_active "$help" 5 || fail "the instructions window does not have the keyboard"
+xdotool key Escape
 ben=$(xsession_wait_window '^Buffer Enabling$' 5) || fail "Esc did not start the tour"
 expect_at_edge "$ben" right "Buffer Enabling"
 wmctrl -c 'Buffer Enabling'

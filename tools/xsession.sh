@@ -120,7 +120,13 @@ menu_choose() {
     local main=$1 menu_key=$2 entry_key=$3 name=$4 attempt i id
     for attempt in 1 2 3; do
         xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-        xdotool key --window "$main" "alt+$menu_key"
+        # Typed once the window has the keyboard, through XTEST: a key sent to
+        # a window that has not can leave the key held down in the server.
+        for i in $(seq 1 50); do
+            [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$main" ] && break
+            sleep 0.1
+        done
+        xdotool key "alt+$menu_key"
         for i in $(seq 1 50); do
             [ -n "$(popup_menus)" ] && break
             sleep 0.1
