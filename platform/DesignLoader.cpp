@@ -137,6 +137,20 @@ QImage readPicture(const QString &path, QString &why)
     return decodePicture(path, why);
 }
 
+// Waits for the prefetched pictures a load did not take, and drops them: a
+// decoding thread must not outlive the load it was started for, or it could
+// still be reading while the program ends.
+void settlePrefetched()
+{
+    QHash<QString, std::shared_future<Prefetched>> left;
+    {
+        QMutexLocker locker(&prefetchLock);
+        left.swap(prefetched());
+    }
+    for (const auto &pending : std::as_const(left))
+        pending.wait();
+}
+
 // The compiled-in pictures a design names: its strings that start with ":/"
 // and end in a picture's suffix, found in the text without parsing the design
 // a second time. A path written with escapes is not found here; LoadDesign
@@ -957,9 +971,11 @@ QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString 
     try {
         loader.load(json);
     } catch (...) {
+        settlePrefetched();
         loader.rollBack();
         throw;
     }
+    settlePrefetched();
     return loader.problems();
 }
 

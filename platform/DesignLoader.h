@@ -143,8 +143,9 @@ QStringList LoadDesign(QObject *root, const QString &fileName,
 
 // Starts decoding the compiled-in pictures a design file names, each on a
 // thread of its own, so that the decoding overlaps what comes before
-// LoadDesign; LoadDesign then takes the pictures from there. The result is the
-// same as without it.
+// LoadDesign; LoadDesign then takes the pictures from there, and waits for any
+// it does not use before it returns or throws. The result is the same as
+// without it.
 void PrefetchDesignPictures(const QString &fileName);
 QStringList LoadDesignData(QObject *root, const QByteArray &json, const QString &sourceName,
                            const DesignLoadOptions &options = {});
